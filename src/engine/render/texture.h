@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// An image to draw with. It reaches the graphics card when it is first rasterized, and leaves when
+/// the last pointer to it goes.
+class Texture {
+ public:
+  /// An ordinary picture, which `Pixels` gives back unchanged.
+  static TexturePtr FromBitmap(Bitmap bitmap);
+  /// A baked page with premultiplied alpha. The file is not read until it is needed.
+  static TexturePtr FromPage(std::filesystem::path file, Size size);
+  /// For pixels that keep changing, such as glyphs or video: premultiplied and without mipmaps.
+  static TexturePtr Changing(Size size);
+
+  Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Size Extent() const { return _size; }
+  const Bitmap& Pixels() const { return _bitmap; }
+  /// The pixels of a changing texture, which are sent again when it is next drawn.
+  Bitmap& Edit();
+
+  /// How many textures exist, and how many bytes of pixels they stand for.
+  struct Census {
+    int count = 0;
+    size_t bytes = 0;
+  };
+  static Census Alive();
+
+ private:
+  friend class Rasterizer;
+  enum class Kind { Picture, Page, Changing };
+  static TexturePtr Make(Kind kind, Size size);
+
+  Kind _kind = Kind::Picture;
+  Size _size{0};
+  Bitmap _bitmap;
+  std::filesystem::path _file;
+  unsigned _gpu_name = 0;
+  bool _changed = true;
+};
+
+}  // namespace engine
