@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct EngineOptions {
   std::vector<std::filesystem::path> resources;
   /// Where the preferences are kept.
   std::filesystem::path data;
+  /// Values, by name, in place of those at the top of the files in "settings/".
+  std::map<std::string, std::string> settings;
   uint64_t seed = 1;
   /// No window and no sound card; every frame lasts 1/60 s and runs as fast as it can.
   bool headless = false;

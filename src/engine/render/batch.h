@@ -15,6 +15,7 @@ struct Vertex {
   Color color;
 };
 /// In the order of `Box::Corners`.
+/// It is drawn in one colour, so its vertices must agree on it.
 using Quad = std::array<Vertex, 4>;
 
 Quad MakeQuad(const Box& area, const Box& uv, const Color& color);

@@ -29,6 +29,8 @@ struct Bitmap {
 
   Color At(int x, int y) const;
   void Premultiply();
+  /// The next smaller mipmap level.
+  Bitmap Halved() const;
 };
 
 }  // namespace engine

@@ -44,6 +44,8 @@ struct DrawState {
   Depth depth;
   float alpha = 1;
   std::optional<Box> clip;  // world space
+  /// Applied in world space when drawing, and unknown to the pointer and to layout.
+  Affine warp;
   bool visible = true;
   bool touchable = true;
 };

@@ -26,6 +26,7 @@ class Stage : public Service {
   void Gather(const SceneObject& object, DrawState state);
 
   std::vector<Entry> _entries;
+  std::vector<const Entry*> _sorted;  // back to front
   Batch _batch;
 };
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -22,7 +22,7 @@ class Texture {
   /// For pixels that keep changing, such as glyphs or video: premultiplied and without mipmaps.
   static TexturePtr Changing(Size size);
 
-  Texture() = default;
+  explicit Texture(Size size);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -43,6 +43,8 @@ class Texture {
   friend class Rasterizer;
   enum class Kind { Picture, Page, Changing };
   static TexturePtr Make(Kind kind, Size size);
+  /// Premultiplied, largest first. Safe beside the main thread; throws `DataError`.
+  std::vector<Bitmap> MipLevels() const;
 
   Kind _kind = Kind::Picture;
   Size _size{0};

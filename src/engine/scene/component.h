@@ -37,6 +37,7 @@ class Component : public Referable {
 
   /// Takes it off its object at the end of the frame.
   void Remove();
+  bool Removing() const { return _removing; }
 
   /// Runs the routine up to its first wait. It ends when the component is destroyed or its object
   /// deactivated; on an inactive object it does not start, and an error is logged.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -100,7 +101,8 @@ class RoutineHandle {
 
 /// The frame loop's side.
 namespace Routines {
-RoutineHandle Start(Component& host, Routine routine);
+/// Joins `hosted` before its first step, which may already deactivate the host.
+RoutineHandle Start(Component& host, Routine routine, std::vector<RoutineHandle>& hosted);
 void ResumeDue();
 void ResumeAtEndOfFrame();
 }  // namespace Routines

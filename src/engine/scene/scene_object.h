@@ -136,7 +136,7 @@ class SceneObject final : public Referable, public Rect {
 
   template <class T>
   static T* Match(Component& component) {
-    return component._removing ? nullptr : dynamic_cast<T*>(&component);
+    return component.Removing() ? nullptr : dynamic_cast<T*>(&component);
   }
   SceneObject& Attach(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> Detach();
@@ -151,6 +151,7 @@ class SceneObject final : public Referable, public Rect {
   bool _active = true;
   bool _active_in_scene = false;
   bool _is_scene_top = false;  // the unseen parent of a scene's top objects
+  bool _held_back = false;     // while it is being prepared
   bool _destroying = false;
 };
 

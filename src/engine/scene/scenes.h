@@ -52,6 +52,8 @@ SceneRequest Unload(const std::string& name);
 std::vector<Ref<Scene>> Loaded();
 /// Where new objects go. Before the first load it is an empty scene without a name.
 Scene& Active();
+/// The object itself or, when there is none, the top of the active scene.
+SceneObject& OrActiveTop(const Ref<SceneObject>& object);
 /// The objects that are kept across loads.
 Scene& Kept();
 /// The top of every loaded scene, then of the kept objects.

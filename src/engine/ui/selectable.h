@@ -21,12 +21,16 @@ class Selectable : public Component, public PressListener, public SelectionListe
   Feedback feedback = Feedback::None;
 
  protected:
-  void OnDisable() override { Release(); }
+  void OnDisable() override { SetPressed(false); }
 
  private:
-  void Release();
+  void SetPressed(bool pressed);
+  /// From 0, at rest, to 1, fully pressed in.
+  float Squeeze() const;
 
   bool _pressed = false;
+  float _squeeze_at_change = 0;
+  double _change_time = 0;
 };
 
 /// Shrinks a little under the finger.

@@ -1,0 +1,61 @@
+#include "engine/data/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "engine/base/log.h"
+
+namespace engine::Files {
+namespace fs = std::filesystem;
+namespace {
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  if (!stream) return std::nullopt;
+  std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
+  stream.seekg(0).read(bytes.data(), std::ssize(bytes));
+  return stream ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+void Write(const fs::path& file, std::string_view bytes, Access access) {
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  // Sibling apps may write one file at the same time, so each process has its own temporary.
+  const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                                access == Access::OwnerOnly ? 0600 : 0666);
+  const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) &&
+                       ::fdatasync(descriptor) == 0 &&
+                       ::rename(temporary.c_str(), file.c_str()) == 0;
+  const int error = errno;
+  if (descriptor >= 0) ::close(descriptor);
+  if (written) return;
+  ::unlink(temporary.c_str());
+  throw std::system_error(error, std::generic_category(), "Can't write " + file.string());
+}
+
+void SetAside(const fs::path& file, std::string_view reason) {
+  const fs::path aside = file.string() + ".damaged";
+  std::error_code error;
+  fs::rename(file, aside, error);
+  Log::Error(fmt::format("{} is damaged ({}); {}", file.string(), reason,
+                         error ? "it could not be set aside" : "set aside as " + aside.string()));
+}
+
+}  // namespace engine::Files

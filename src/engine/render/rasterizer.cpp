@@ -1,0 +1,180 @@
+#include "engine/render/rasterizer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <future>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 half_world;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 in_uv;
+layout(location = 2) in vec4 in_color;
+out vec2 uv;
+flat out vec4 color;
+void main() {
+  uv = in_uv;
+  color = in_color;
+  gl_Position = vec4(position / half_world, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec4 color;
+out vec4 pixel;
+void main() { pixel = texture(picture, uv) * color; })";
+
+constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+bool g_context_alive = false;
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader),
+                                     std::pair(GL_FRAGMENT_SHADER, kFragmentShader)}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("The graphics driver refuses OpenGL ES 3 shaders");
+  return program;
+}
+
+/// OpenGL takes offsets into a buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void SetClip(const std::optional<Box>& clip) {
+  const Box area = clip ? clip->Intersection(Screen::WorldArea()) : Screen::WorldArea();
+  const Size min(glm::round(Screen::FromWorld(area.min)));
+  const Size size = glm::max(Size(glm::round(Screen::FromWorld(area.max))) - min, Size(0));
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) {
+  Use<Display>();
+  g_context_alive = true;
+
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  const Vec2 half_world = Screen::WorldArea().max;
+  glUniform2f(glGetUniformLocation(program, "half_world"), half_world.x, half_world.y);
+
+  std::array<GLuint, 2> buffers{};
+  glGenBuffers(buffers.size(), buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  using V = Batch::PackedVertex;
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offsetof(V, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offsetof(V, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), BufferOffset(offsetof(V, color)));
+  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+
+  glViewport(0, 0, Screen::Width(), Screen::Height());
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  Upload(*_white, _white->Pixels(), 0);
+}
+
+Rasterizer::~Rasterizer() { g_context_alive = false; }
+
+void Rasterizer::Release(unsigned texture_name) {
+  if (g_context_alive) glDeleteTextures(1, &texture_name);
+}
+
+void Rasterizer::Draw(const Batch& batch) {
+  Upload(batch);
+  const auto& vertices = batch.Vertices();
+  ReserveIndices(vertices.size() / 4);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertices[0])),
+               vertices.data(), GL_STREAM_DRAW);
+
+  SetClip(std::nullopt);
+  glClearColor(batch.Background().r, batch.Background().g, batch.Background().b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Batch::Run& run : batch.Runs()) {
+    SetClip(run.clip);
+    glBindTexture(GL_TEXTURE_2D, (run.texture ? run.texture : _white)->_gpu_name);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quad_count * kQuadIndices.size()),
+                   GL_UNSIGNED_INT, BufferOffset(run.first_quad * sizeof(kQuadIndices)));
+  }
+}
+
+void Rasterizer::Finish() { glFinish(); }
+
+Bitmap Rasterizer::ReadPixels() {
+  Bitmap screen(Screen::Extent());
+  glReadPixels(0, 0, screen.size.x, screen.size.y, GL_RGBA, GL_UNSIGNED_BYTE, screen.pixels.data());
+  const ptrdiff_t stride = ptrdiff_t{4} * screen.size.x;
+  auto top = screen.pixels.begin(), bottom = screen.pixels.end() - stride;
+  for (; top < bottom; top += stride, bottom -= stride) std::swap_ranges(top, top + stride, bottom);
+  return screen;
+}
+
+void Rasterizer::Upload(const Batch& batch) {
+  // A new scene brings several pages at once, so they are decoded side by side.
+  std::vector<std::pair<Texture*, std::future<std::vector<Bitmap>>>> decoding;
+  for (const Batch::Run& run : batch.Runs()) {
+    Texture* texture = run.texture.get();
+    if (!texture || !std::exchange(texture->_changed, false)) continue;
+    if (texture->_kind == Texture::Kind::Changing) {
+      Upload(*texture, texture->_bitmap, 0);
+    } else {
+      decoding.emplace_back(texture, std::async(std::launch::async, &Texture::MipLevels, texture));
+    }
+  }
+  for (auto& [texture, decoded] : decoding) {
+    try {
+      int level = 0;
+      for (const Bitmap& pixels : decoded.get()) Upload(*texture, pixels, level++);
+    } catch (const DataError& error) {
+      Log::Error(fmt::format("{}: {}", texture->_file.string(), error.what()));
+      Upload(*texture, Bitmap(Size(1)), 0);
+    }
+  }
+}
+
+void Rasterizer::Upload(Texture& texture, const Bitmap& pixels, int level) {
+  if (texture._gpu_name == 0) glGenTextures(1, &texture._gpu_name);
+  glBindTexture(GL_TEXTURE_2D, texture._gpu_name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture._kind == Texture::Kind::Changing ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pixels.pixels.data());
+}
+
+void Rasterizer::ReserveIndices(size_t quad_count) {
+  if (quad_count <= _indexed_quads) return;
+  _indexed_quads = quad_count * 2;
+  std::vector<GLuint> indices;
+  for (GLuint quad = 0; quad < _indexed_quads; ++quad) {
+    for (const GLuint corner : kQuadIndices) indices.push_back(quad * 4 + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace engine

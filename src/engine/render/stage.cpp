@@ -1,0 +1,66 @@
+#include "engine/render/stage.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+constexpr Color kNoCameraBackground{0, 0, 0, 1};
+}
+
+void Stage::Gather() {
+  _entries.clear();
+  for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
+  _sorted.clear();
+  for (const Entry& entry : _entries) _sorted.push_back(&entry);
+  std::ranges::stable_sort(_sorted, {}, [](const Entry* entry) { return entry->state.depth; });
+}
+
+void Stage::Gather(const SceneObject& object, DrawState state) {
+  if (!object.ActiveInScene()) return;
+  for (const auto& component : object.Components()) component->Influence(state);
+  if (!state.visible) return;
+  for (const auto& component : object.Components()) {
+    if (Drawable* drawable = component->Live() ? component->AsDrawable() : nullptr) {
+      _entries.push_back({drawable, state});
+      _entries.back().state.depth = drawable->DepthWithin(state.depth);
+    }
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state);
+}
+
+void Stage::Compose() {
+  Gather();
+  const Ref<Camera> camera = Camera::Main();
+  _batch.Clear(camera ? camera->background : kNoCameraBackground);
+
+  std::vector<Drawable*> cull_changed;
+  for (const Entry* entry : _sorted) {
+    Drawable& drawable = *entry->drawable;
+    const DrawState& state = entry->state;
+    const Affine& world = drawable.Object().World();
+    const bool culled = state.clip && !state.clip->Overlaps(world.Bounds(drawable.Area()));
+    if (std::exchange(drawable._culled, culled) != culled) cull_changed.push_back(&drawable);
+    if (culled || state.alpha <= 0 || drawable.color.a <= 0) continue;
+    _batch.Place(state.warp * world, state.alpha, state.clip);
+    Guarded(drawable, [&] { drawable.Draw(_batch); });
+  }
+  for (Drawable* drawable : cull_changed) drawable->on_cull_changed.Raise(drawable->_culled);
+}
+
+std::vector<Ref<SceneObject>> Stage::ObjectsAt(Vec2 pixels) {
+  Gather();
+  const Vec2 point = Screen::ToWorld(pixels);
+  std::vector<Ref<SceneObject>> hits;
+  for (auto entry = _sorted.rbegin(); entry != _sorted.rend(); ++entry) {
+    const auto& [drawable, state] = **entry;
+    if (!state.touchable || (state.clip && !state.clip->Contains(point))) continue;
+    if (drawable->Hit(point)) hits.emplace_back(drawable->Object());
+  }
+  return hits;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/layout.h"
+
+namespace engine::Layout {
+
+void Run() {}
+
+}  // namespace engine::Layout

@@ -1,0 +1,33 @@
+#include "support/engine_test.h"
+
+#include "engine/data/files.h"
+
+namespace support {
+
+GameTest::GameTest() {
+  options.locale = "en-US";
+  options.device = folder.Path() / "device";
+  options.engine.resources = {folder.Path() / "resources"};
+}
+
+void GameTest::TearDown() {
+  if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::Launch(app::Game::Begin begin) { game.emplace(options, begin, network); }
+
+void GameTest::AddResource(const std::string& path, std::string_view bytes) {
+  engine::Files::Write(folder.Path() / "resources" / path, bytes);
+}
+
+engine::SceneObject& GameTest::Spawn(std::string_view json, engine::Ref<engine::SceneObject> parent) {
+  return engine::Template::Parse(json).Spawn(parent);
+}
+
+void EngineTest::SetUp() {
+  options.engine.screen = {400, 800};
+  Launch(app::Game::Begin::Nothing);
+  root = Spawn(R"({"name": "Root", "components": {"UiRoot": {"reference": [400, 800], "layer": "UI"}}})");
+}
+
+}  // namespace support

@@ -1,0 +1,101 @@
+#include "drive/commands.h"
+
+#include <map>
+#include <sstream>
+
+#include "drive/inspect.h"
+#include "engine/base/clock.h"
+#include "engine/data/json.h"
+
+namespace drive {
+using namespace engine;
+namespace {
+
+constexpr double kLargestNumber = 1e9;
+constexpr double kLongestWaitSeconds = 1e6;
+
+/// What follows the command's name.
+struct Arguments {
+  std::string text;
+
+  template <size_t Count>
+  std::array<double, Count> Numbers() const {
+    std::istringstream stream(text);
+    std::array<double, Count> numbers{};
+    bool sound = true;
+    for (double& number : numbers) sound = sound && stream >> number && std::abs(number) < kLargestNumber;
+    if (std::string rest; !sound || stream >> rest) throw DataError(fmt::format("expected {} number(s)", Count));
+    return numbers;
+  }
+
+  Vec2 Point() const {
+    const auto [x, y] = Numbers<2>();
+    return {x, y};
+  }
+
+  double Seconds(double most = kLargestNumber) const {
+    const auto [seconds] = Numbers<1>();
+    if (seconds < 0 || seconds > most) throw DataError("the time is out of range");
+    return seconds;
+  }
+
+  const std::string& Text() const {
+    if (text.empty()) throw DataError("expected an argument");
+    return text;
+  }
+
+  bool OnOrOff() const {
+    if (text != "on" && text != "off") throw DataError("expected on or off");
+    return text == "on";
+  }
+
+  Ref<SceneObject> Object() const {
+    const Ref<SceneObject> object = Harness::Find(Text());
+    if (!object) throw DataError("no active object has that path");
+    return object;
+  }
+};
+
+void State(Harness& harness, const Arguments&, Json& answer) {
+  answer["scenes"] = Json::array();
+  for (const Ref<Scene>& scene : Scenes::Loaded()) answer["scenes"].push_back(scene->Name());
+  answer["errors"] = harness.TakeErrors();
+  answer["log"] = harness.TakeLog();
+}
+
+using Command = void (*)(Harness&, const Arguments&, Json& answer);
+
+const std::map<std::string, Command> kCommands{
+    {"wait", [](auto& game, auto& args, auto&) { game.Wait(args.Seconds(kLongestWaitSeconds)); }},
+    {"down", [](auto& game, auto& args, auto&) { game.Down(args.Point()); }},
+    {"move", [](auto& game, auto& args, auto&) { game.Move(args.Point()); }},
+    {"up", [](auto& game, auto&, auto&) { game.Up(); }},
+    {"glide", [](auto& game, auto& args, auto&) { game.Glide(args.Point()); }},
+    {"tap", [](auto& game, auto& args, auto&) { game.Tap(*args.Object()); }},
+    {"back", [](auto& game, auto&, auto&) { game.Back(); }},
+    {"type", [](auto& game, auto& args, auto&) { game.Type(args.Text()); }},
+    {"focus", [](auto& game, auto& args, auto&) { game.Focus(args.OnOrOff()); }},
+    {"skip", [](auto&, auto& args, auto&) { Clock::Skip(args.Seconds()); }},
+    {"shot", [](auto&, auto& args, auto&) { Harness::Shot(args.Text()); }},
+    {"load", [](auto&, auto& args, auto&) { Scenes::Load(args.Text()); }},
+    {"find", [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
+    {"state", State},
+};
+
+}  // namespace
+
+std::string Answer(Harness& harness, const std::string& line) {
+  const size_t space = line.find(' ');
+  const std::string name = line.substr(0, space);
+  Json answer{{"ok", true}};
+  try {
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw DataError("unknown command");
+    command->second(harness, {space == std::string::npos ? "" : line.substr(space + 1)}, answer);
+  } catch (const std::exception& error) {
+    answer = {{"ok", false}, {"error", fmt::format("{}: {}", name, error.what())}};
+  }
+  return WireText(answer);
+}
+
+}  // namespace drive
