@@ -9,7 +9,10 @@
 #include <thread>
 
 #include "atlas.h"
+#include "model_tables.h"
 #include "sheets.h"
+#include "sprite.h"
+#include "wardrobe.h"
 
 namespace bake {
 namespace {
@@ -111,11 +114,22 @@ Json SpriteIndex(const std::vector<Atlas>& atlases) {
   for (const Atlas& atlas : atlases) {
     for (Json sprite : atlas.baked["sprites"]) {
       sprite["page"] = sprite["page"].get<size_t>() + pages.size();
+      sprite.erase(kPivotShift);
       sprites.push_back(std::move(sprite));
     }
     for (const Json& page : atlas.baked["pages"]) pages.push_back(page);
   }
   return {{"pages", std::move(pages)}, {"sprites", std::move(sprites)}};
+}
+
+std::map<std::string, Pair> PivotShifts(const std::vector<Atlas>& atlases) {
+  std::map<std::string, Pair> shifts;
+  for (const Atlas& atlas : atlases) {
+    for (const Json& sprite : atlas.baked["sprites"]) {
+      if (sprite.contains(kPivotShift)) sprite[kPivotShift].get_to(shifts[sprite["name"]]);
+    }
+  }
+  return shifts;
 }
 
 }  // namespace
@@ -124,6 +138,10 @@ Summary Bake(const fs::path& content, const fs::path& out) {
   if (!fs::is_directory(content)) throw std::runtime_error(content.string() + ": not a folder");
   PlainFiles files = CopiedFiles(content);
   std::vector<Recipe> recipes = ReadSheets(content / "art");
+  std::optional<Catalogue> catalogue;
+  if (const fs::path file = content / "model/catalogue.json"; fs::exists(file)) {
+    std::ranges::move(WardrobeRecipes(catalogue.emplace(file), content / "art/wardrobe"), std::back_inserter(recipes));
+  }
   const size_t sprite_count = recipes.size();
   std::vector<Atlas> atlases = GroupByAtlas(std::move(recipes));
 
@@ -144,6 +162,9 @@ Summary Bake(const fs::path& content, const fs::path& out) {
     for (const Atlas* atlas : changed) ledger["atlases"][atlas->name] = atlas->baked;
   }
 
+  if (catalogue) {
+    for (const auto& [path, table] : ModelTables(*catalogue, PivotShifts(atlases))) files[path] = table.dump();
+  }
   const Json index = SpriteIndex(atlases);
   files["sprites.json"] = index.dump();
   std::set<std::string> written;

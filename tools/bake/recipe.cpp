@@ -55,8 +55,8 @@ std::shared_ptr<const Drawing> LoadDrawing(const fs::path& file) {
 }
 
 std::string Recipe::Fingerprint() const {
-  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {}\n", name, drawing->hash, show, css, Describe(box),
-                     Describe(pivot), Describe(border), Describe(fit), scale, density, trim, mirror, outline);
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", name, drawing->hash, show, css, Describe(box),
+                     Describe(pivot), Describe(border), Describe(fit), nudge, scale, density, trim, mirror, outline);
 }
 
 }  // namespace bake

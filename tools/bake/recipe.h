@@ -34,6 +34,7 @@ struct Recipe {
   std::optional<Pair> pivot;
   std::optional<std::array<double, 4>> border;
   std::optional<Pair> fit;  ///< replaces `scale`: what is drawn just fits this width and height
+  Pair nudge{};  ///< a trimmed sprite gets clear margin, so that its picture is this far off centre
   double scale = 1;
   double density = 1;
   bool trim = false;

@@ -31,6 +31,13 @@ Box DrawnBox(const Svg& svg, const Box& box) {
   return {box[0] + drawn.x * unit_x, box[1] + drawn.y * unit_y, drawn.width * unit_x, drawn.height * unit_y};
 }
 
+PixelRect Widened(const PixelRect& rect, const Recipe& recipe) {
+  const auto left = static_cast<int>(2 * recipe.nudge[0] * recipe.density);
+  const auto below = static_cast<int>(2 * recipe.nudge[1] * recipe.density);
+  return {rect.x - std::max(left, 0), rect.y + std::min(below, 0), rect.width + std::abs(left),
+          rect.height + std::abs(below)};
+}
+
 /// `corner` is the image's top left and `unit` one pixel's size, in sprite units from the pivot.
 Json OutlineRecord(const Image& image, const Pair& corner, const Pair& unit) {
   Json paths = Json::array();
@@ -59,7 +66,7 @@ Sprite DrawSprite(const Recipe& recipe) {
   // In pixels of `whole`: what goes on the page, what the sprite covers, and the drawing's origin.
   const PixelRect all{0, 0, whole.width, whole.height};
   const PixelRect kept = recipe.trim || !recipe.border ? whole.DrawnRect() : all;
-  const PixelRect frame = recipe.trim ? kept : all;
+  const PixelRect frame = recipe.trim ? Widened(kept, recipe) : all;
   const double origin_x = (recipe.mirror ? 1 + box[0] / box[2] : -box[0] / box[2]) * whole.width;
   const double origin_y = -box[1] / box[3] * whole.height;
 
@@ -72,6 +79,10 @@ Sprite DrawSprite(const Recipe& recipe) {
   Sprite sprite{whole.Cropped(kept), {{"name", recipe.name}}};
   sprite.record["size"] = Numbers({size[0], size[1]}, kUnitDecimals);
   sprite.record["pivot"] = Numbers({pivot[0], pivot[1]}, kFractionDecimals);
+  if (recipe.pivot) {
+    sprite.record[kPivotShift] =
+        Numbers({(pivot[0] - across(origin_x)) * size[0], (pivot[1] - up(origin_y)) * size[1]}, kUnitDecimals);
+  }
   if (kept != frame) {
     sprite.record["drawn"] =
         Numbers({across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)}, kFractionDecimals);

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <span>
+
 namespace bake {
 namespace {
 
@@ -78,10 +81,6 @@ Image Svg::Render(const Box& box, int width, int height, bool mirror) const {
                                           width, height, width * 4),
       cairo_surface_destroy);
   const std::unique_ptr<cairo_t, void (*)(cairo_t*)> context(cairo_create(surface.get()), cairo_destroy);
-  if (mirror) {
-    cairo_translate(context.get(), width, 0);
-    cairo_scale(context.get(), -1, 1);
-  }
   cairo_scale(context.get(), width / box[2], height / box[3]);
   cairo_translate(context.get(), -box[0], -box[1]);
 
@@ -94,6 +93,8 @@ Image Svg::Render(const Box& box, int width, int height, bool mirror) const {
     ThrowIf(error);
   }
   cairo_surface_flush(surface.get());
+  // Flipped afterwards: librsvg cannot size its layers under a mirroring transform.
+  for (int y = 0; mirror && y < height; ++y) std::ranges::reverse(std::span(&image.At(0, y), width));
   return image;
 }
 
