@@ -57,8 +57,8 @@ Json BakeAtlas(const std::string& name, const std::vector<Recipe>& recipes, cons
   for (const Recipe& recipe : recipes) {
     stbrp_rect rect{};
     rect.id = static_cast<int>(sprites.size());
-    Sprite& sprite =
-        sprites.emplace_back(About(recipe.source.string() + ": " + recipe.name, [&] { return DrawSprite(recipe); }));
+    Sprite& sprite = sprites.emplace_back(
+        About(recipe.source.string() + ": " + recipe.name, [&] { return DrawSprite(recipe); }));
     rect.w = PaddedCells(sprite.image.width);
     rect.h = PaddedCells(sprite.image.height);
     if (std::max(rect.w, rect.h) <= kPageCells) {

@@ -66,8 +66,9 @@ std::vector<Atlas> GroupByAtlas(std::vector<Recipe> recipes) {
   std::map<std::string, std::vector<Recipe>> groups;
   for (Recipe& recipe : recipes) {
     if (const auto [first, is_new] = sources.emplace(recipe.name, recipe.source); !is_new) {
-      throw std::runtime_error(fmt::format("{}: the sprite \"{}\" is already made by {}", recipe.source.string(),
-                                           recipe.name, first->second.string()));
+      throw std::runtime_error(fmt::format("{}: the sprite \"{}\" is already made by {}",
+                                           recipe.source.string(), recipe.name,
+                                           first->second.string()));
     }
     groups[recipe.atlas].push_back(std::move(recipe));
   }
@@ -89,7 +90,8 @@ Json ReadLedger(const fs::path& file) {
 }
 
 bool IsCurrent(const Json& baked, const Atlas& atlas, const fs::path& out) {
-  return baked.is_object() && baked["hash"] == atlas.hash && std::ranges::all_of(baked["pages"], [&](const Json& page) {
+  return baked.is_object() && baked["hash"] == atlas.hash &&
+         std::ranges::all_of(baked["pages"], [&](const Json& page) {
            return fs::exists(out / page["file"].get<std::string>());
          });
 }
@@ -140,7 +142,8 @@ Summary Bake(const fs::path& content, const fs::path& out) {
   std::vector<Recipe> recipes = ReadSheets(content / "art");
   std::optional<Catalogue> catalogue;
   if (const fs::path file = content / "model/catalogue.json"; fs::exists(file)) {
-    std::ranges::move(WardrobeRecipes(catalogue.emplace(file), content / "art/wardrobe"), std::back_inserter(recipes));
+    std::ranges::move(WardrobeRecipes(catalogue.emplace(file), content / "art/wardrobe"),
+                      std::back_inserter(recipes));
   }
   const size_t sprite_count = recipes.size();
   std::vector<Atlas> atlases = GroupByAtlas(std::move(recipes));
@@ -163,7 +166,8 @@ Summary Bake(const fs::path& content, const fs::path& out) {
   }
 
   if (catalogue) {
-    for (const auto& [path, table] : ModelTables(*catalogue, PivotShifts(atlases))) files[path] = table.dump();
+    for (const auto& [path, table] : ModelTables(*catalogue, PivotShifts(atlases)))
+      files[path] = table.dump();
   }
   const Json index = SpriteIndex(atlases);
   files["sprites.json"] = index.dump();

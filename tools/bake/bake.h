@@ -10,8 +10,9 @@ struct Summary {
   size_t redrawn_atlases = 0;
 };
 
-/// Brings `out` up to date with `content`. Only changed atlases are drawn, and of the files in `out`
-/// only those that an earlier bake wrote are ever removed. Throws an error that names the file at fault.
+/// Brings `out` up to date with `content`. Only changed atlases are drawn, and of the files in
+/// `out` only those that an earlier bake wrote are ever removed. Throws an error that names the
+/// file at fault.
 Summary Bake(const fs::path& content, const fs::path& out);
 
 }  // namespace bake

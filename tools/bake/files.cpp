@@ -8,7 +8,8 @@ namespace bake {
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream || !fs::is_regular_file(file)) throw std::runtime_error(file.string() + ": cannot be read");
+  if (!stream || !fs::is_regular_file(file))
+    throw std::runtime_error(file.string() + ": cannot be read");
   std::string bytes(fs::file_size(file), '\0');
   stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bytes;
@@ -25,7 +26,8 @@ Json ReadJson(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
-  if (fs::is_regular_file(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes) return;
+  if (fs::is_regular_file(file) && fs::file_size(file) == bytes.size() && ReadFile(file) == bytes)
+    return;
   fs::create_directories(file.parent_path());
   const fs::path draft = file.string() + ".draft";
   std::ofstream stream(draft, std::ios::binary);

@@ -39,7 +39,8 @@ Image Image::Cropped(const PixelRect& rect) const {
 void Image::Paste(const Image& other, int x, int y, int padding) {
   for (int row = -padding; row < other.height + padding; ++row) {
     for (int column = -padding; column < other.width + padding; ++column) {
-      At(x + column, y + row) = other.At(std::clamp(column, 0, other.width - 1), std::clamp(row, 0, other.height - 1));
+      At(x + column, y + row) =
+          other.At(std::clamp(column, 0, other.width - 1), std::clamp(row, 0, other.height - 1));
     }
   }
 }

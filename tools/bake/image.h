@@ -18,7 +18,8 @@ struct PixelRect {
 /// Premultiplied 0xAARRGGBB pixels, top row first.
 struct Image {
   Image() = default;
-  Image(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
+  Image(int columns, int rows)
+      : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
   uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "bake.h"
 
@@ -15,7 +14,8 @@ int main(int argc, char** argv) try {
 
   const bake::Summary summary = bake::Bake(content, out);
   if (summary.redrawn_atlases > 0) {
-    fmt::print("Baked {} of {} atlases; {} sprites in all\n", summary.redrawn_atlases, summary.atlases, summary.sprites);
+    fmt::print("Baked {} of {} atlases; {} sprites in all\n", summary.redrawn_atlases,
+               summary.atlases, summary.sprites);
   }
   return 0;
 } catch (const std::exception& error) {

@@ -12,13 +12,16 @@ using Tables = std::map<std::string, Json>;
 constexpr std::array kSlotTypes{"Left", "Left", "Center", "Right", "Right"};
 
 Json& ModelTable(Tables& tables, const std::string& name) {
-  return tables.try_emplace("text/KivoMetaGame2/Game/Main/" + name + ".json", Json::array()).first->second;
+  return tables.try_emplace("text/KivoMetaGame2/Game/Main/" + name + ".json", Json::array())
+      .first->second;
 }
 
-Json& ItemTable(Tables& tables, const std::string& name) { return tables["text/Items/" + name + ".json"]; }
+Json& ItemTable(Tables& tables, const std::string& name) {
+  return tables["text/Items/" + name + ".json"];
+}
 
-void AddItem(Tables& tables, const std::string& category, int id, const std::string& title, const std::string& asset,
-             const std::string& thumb) {
+void AddItem(Tables& tables, const std::string& category, int id, const std::string& title,
+             const std::string& asset, const std::string& thumb) {
   ModelTable(tables, "Items/" + category)
       .push_back({{"ID", id},
                   {"Title", title},
@@ -39,13 +42,15 @@ std::string Ranges(const std::vector<int>& ids) {
   return fmt::format("{}", fmt::join(ranges, ","));
 }
 
-void AddAccessory(Tables& tables, const Accessory& accessory, const std::map<std::string, Pair>& pivots) {
+void AddAccessory(Tables& tables, const Accessory& accessory,
+                  const std::map<std::string, Pair>& pivots) {
   const std::string id = std::to_string(accessory.id);
   AddItem(tables, accessory.kind.category, accessory.id, accessory.title, accessory.Asset(),
           "thumb_" + accessory.Asset());
   if (accessory.IsEarring() || accessory.IsTop()) {
     ModelTable(tables, "GameplayItemsPositions")
-        .push_back({{"Item_ID", accessory.id}, {"Position", kSlotTypes[accessory.design % kSlotTypes.size()]}});
+        .push_back({{"Item_ID", accessory.id},
+                    {"Position", kSlotTypes[accessory.design % kSlotTypes.size()]}});
   }
   Json& touch = ItemTable(tables, "ThumbnailLayout")[id];
   for (const double number : accessory.thumbnail) touch.push_back(Rounded(number, 1));
@@ -55,7 +60,8 @@ void AddAccessory(Tables& tables, const Accessory& accessory, const std::map<std
     place = {place[0] + moved->second[0], place[1] + moved->second[1]};
   }
   const Json position = {Rounded(place[0], 1), Rounded(place[1], 1)};
-  ItemTable(tables, "NaturalPlaces")[id] = {{"anchor", accessory.kind.anchor}, {"position", position}};
+  ItemTable(tables, "NaturalPlaces")[id] = {{"anchor", accessory.kind.anchor},
+                                            {"position", position}};
   if (accessory.IsTop() && accessory.colourway == 0) {
     ItemTable(tables, "TopPositions")[fmt::format("{}_{}", accessory.character, id)] = position;
   }
@@ -77,8 +83,10 @@ void AddCharacter(Tables& tables, const Json& character, const Catalogue& catalo
   std::vector<int> all;
   Json& contents = ModelTable(tables, "DefaultCharacterContent");
   for (const auto& [category, ids] : owned) {
-    contents.push_back(
-        {{"ID", contents.size() + 1}, {"Character_ID", id}, {"Category", category}, {"Item_IDs", Ranges(ids)}});
+    contents.push_back({{"ID", contents.size() + 1},
+                        {"Character_ID", id},
+                        {"Category", category},
+                        {"Item_IDs", Ranges(ids)}});
     all.insert(all.end(), ids.begin(), ids.end());
   }
   std::ranges::sort(all);
@@ -90,7 +98,11 @@ void AddCharacter(Tables& tables, const Json& character, const Catalogue& catalo
                   {"Club_ID", id},
                   {"Item_IDs", Ranges(all)}});
   ModelTable(tables, "Clubs")
-      .push_back({{"ID", id}, {"Title", character.at("club")}, {"Description", ""}, {"Rarity", ""}, {"Icon", ""}});
+      .push_back({{"ID", id},
+                  {"Title", character.at("club")},
+                  {"Description", ""},
+                  {"Rarity", ""},
+                  {"Icon", ""}});
 }
 
 }  // namespace
@@ -98,8 +110,10 @@ void AddCharacter(Tables& tables, const Json& character, const Catalogue& catalo
 Tables ModelTables(const Catalogue& catalogue, const std::map<std::string, Pair>& pivots) {
   Tables tables;
   About(catalogue.file.string(), [&] {
-    for (const Accessory& accessory : catalogue.accessories) AddAccessory(tables, accessory, pivots);
-    for (const Json& character : catalogue.json.at("characters")) AddCharacter(tables, character, catalogue);
+    for (const Accessory& accessory : catalogue.accessories)
+      AddAccessory(tables, accessory, pivots);
+    for (const Json& character : catalogue.json.at("characters"))
+      AddCharacter(tables, character, catalogue);
   });
   return tables;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
+
 #include <map>
 
 namespace bake {
@@ -35,7 +36,8 @@ class Cells {
   }
 
   bool Filled(int x, int y) const {
-    return Inside(x, y) && (Solid(x, y) || Solid(x - 1, y) || Solid(x + 1, y) || Solid(x, y - 1) || Solid(x, y + 1));
+    return Inside(x, y) && (Solid(x, y) || Solid(x - 1, y) || Solid(x + 1, y) || Solid(x, y - 1) ||
+                            Solid(x, y + 1));
   }
 
   const int size;
@@ -67,7 +69,8 @@ std::vector<Ring> Borders(const Image& image) {
     Ring& ring = rings.emplace_back();
     for (auto edge = edges.begin(); edge != edges.end();) {
       const auto [from, to] = *edge;
-      ring.emplace_back(std::min(from.first * cells.size, image.width), std::min(from.second * cells.size, image.height));
+      ring.emplace_back(std::min(from.first * cells.size, image.width),
+                        std::min(from.second * cells.size, image.height));
       edges.erase(edge);
       edge = edges.find(to);
     }

@@ -58,7 +58,8 @@ class Pieces::Composer {
 
   std::string Run() {
     std::string uses;
-    for (const std::string& part : _outfit.parts) uses += fmt::format(R"(<use href="#{}"/>)", Define(part, _outfit.colours));
+    for (const std::string& part : _outfit.parts)
+      uses += fmt::format(R"(<use href="#{}"/>)", Define(part, _outfit.colours));
     return fmt::format("<defs>{}</defs>{}", _definitions, uses);
   }
 
@@ -74,7 +75,8 @@ class Pieces::Composer {
     Colours colours = outer;
     for (size_t i = 1; i < words.size(); ++i) colours.at(i - 1) = Named(words[i], outer);
     if (const auto slot = _outfit.slots.find(name); slot != _outfit.slots.end()) {
-      if (_outfit.slots.contains(Split(slot->second, '.').at(0))) throw std::runtime_error(name + " names a slot");
+      if (_outfit.slots.contains(Split(slot->second, '.').at(0)))
+        throw std::runtime_error(name + " names a slot");
       return Define(slot->second, colours);
     }
 
@@ -109,7 +111,8 @@ class Pieces::Composer {
   /// Takes "colour", "colour-d" (its shade) or "colour-l" (its light).
   const std::string& Ink(std::string_view word, const Colours& colours) const {
     const size_t tone = word.ends_with("-d") ? 1 : word.ends_with("-l") ? 2 : 0;
-    const std::string name = Named(std::string(word.substr(0, word.size() - (tone ? 2 : 0))), colours);
+    const std::string name =
+        Named(std::string(word.substr(0, word.size() - (tone ? 2 : 0))), colours);
     const auto colour = _pieces._colours.find(name);
     if (colour == _pieces._colours.end()) throw std::runtime_error("no colour \"" + name + "\"");
     return colour->second[tone];
@@ -124,18 +127,24 @@ class Pieces::Composer {
       std::string attributes;
       for (const std::string& word : Split(words, ' ')) {
         const bool is_stroke = word.starts_with("s-");
-        const char* attribute = is_stroke ? "stroke" : tag.starts_with("<stop") ? "stop-color" : "fill";
-        attributes += fmt::format(R"( {}="{}")", attribute, Ink(word.substr(is_stroke ? 2 : 0), colours));
+        const char* attribute = is_stroke                  ? "stroke"
+                                : tag.starts_with("<stop") ? "stop-color"
+                                                           : "fill";
+        attributes +=
+            fmt::format(R"( {}="{}")", attribute, Ink(word.substr(is_stroke ? 2 : 0), colours));
       }
       return WithAttributes(tag, attributes);
     };
     if (shade.empty() && print.empty()) return painted(classes);
 
     std::string inside;
-    if (!shade.empty()) inside = fmt::format(R"svg(<g transform="translate(-{0} -{0})">{1}</g>)svg", shade, painted(classes));
+    if (!shade.empty())
+      inside = fmt::format(R"svg(<g transform="translate(-{0} -{0})">{1}</g>)svg", shade,
+                           painted(classes));
     if (!print.empty()) inside += fmt::format(R"(<use href="{}"/>)", print);
-    return fmt::format(R"svg(<clipPath id="clip{0}">{1}</clipPath>{2}<g clip-path="url(#clip{0})">{3}</g>)svg", ++_clips, tag,
-                       painted(shade.empty() ? classes : classes + "-d"), inside);
+    return fmt::format(
+        R"svg(<clipPath id="clip{0}">{1}</clipPath>{2}<g clip-path="url(#clip{0})">{3}</g>)svg",
+        ++_clips, tag, painted(shade.empty() ? classes : classes + "-d"), inside);
   }
 
   const Pieces& _pieces;

@@ -24,7 +24,8 @@ std::string WrapPhoto(const fs::path& file) {
 void CollectLinks(const fs::path& folder, std::string_view text, std::set<fs::path>& links) {
   constexpr size_t kLongestName = 200;
   for (const std::string_view opening : {"href=\"", "href='", "url(", "@import \""}) {
-    for (size_t at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at)) {
+    for (size_t at = text.find(opening); at != std::string_view::npos;
+         at = text.find(opening, at)) {
       at = text.find_first_not_of("\"'", at + opening.size());
       if (at == std::string_view::npos) break;
       const std::string_view name = text.substr(at, text.find_first_of("\"'#)", at) - at);
@@ -45,7 +46,8 @@ std::string Describe(const std::optional<Numbers>& numbers) {
 }  // namespace
 
 std::shared_ptr<const Drawing> LoadDrawing(const fs::path& file) {
-  Drawing drawing{.file = file, .svg = file.extension() == ".svg" ? ReadFile(file) : WrapPhoto(file)};
+  Drawing drawing{.file = file,
+                  .svg = file.extension() == ".svg" ? ReadFile(file) : WrapPhoto(file)};
   std::set<fs::path> links;
   CollectLinks(file.parent_path(), drawing.svg, links);
   std::string everything = drawing.svg;
@@ -55,8 +57,9 @@ std::shared_ptr<const Drawing> LoadDrawing(const fs::path& file) {
 }
 
 std::string Recipe::Fingerprint() const {
-  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", name, drawing->hash, show, css, Describe(box),
-                     Describe(pivot), Describe(border), Describe(fit), nudge, scale, density, trim, mirror, outline);
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", name, drawing->hash, show, css,
+                     Describe(box), Describe(pivot), Describe(border), Describe(fit), nudge, scale,
+                     density, trim, mirror, outline);
 }
 
 }  // namespace bake

@@ -28,7 +28,8 @@ Json Substitute(Json value, const Bindings& bindings) {
   return text;
 }
 
-std::vector<Bindings> Repeat(std::vector<Bindings> repetitions, const Json& each, const fs::path& folder) {
+std::vector<Bindings> Repeat(std::vector<Bindings> repetitions, const Json& each,
+                             const fs::path& folder) {
   for (const auto& [key, given] : each.items()) {
     std::vector<Bindings> longer;
     for (const Bindings& bindings : repetitions) {
@@ -39,7 +40,8 @@ std::vector<Bindings> Repeat(std::vector<Bindings> repetitions, const Json& each
         Bindings& next = longer.emplace_back(bindings);
         next["{" + key + "}"] = value;
         if (!value.is_object()) continue;
-        for (const auto& field : value.items()) next["{" + key + "." + field.key() + "}"] = field.value();
+        for (const auto& field : value.items())
+          next["{" + key + "." + field.key() + "}"] = field.value();
       }
     }
     repetitions = std::move(longer);
@@ -48,7 +50,8 @@ std::vector<Bindings> Repeat(std::vector<Bindings> repetitions, const Json& each
 }
 
 std::vector<std::string> Texts(const Json& value) {
-  return value.is_string() ? std::vector{value.get<std::string>()} : value.get<std::vector<std::string>>();
+  return value.is_string() ? std::vector{value.get<std::string>()}
+                           : value.get<std::vector<std::string>>();
 }
 
 class SheetReader {
@@ -57,7 +60,8 @@ class SheetReader {
 
   void Read(const fs::path& file, Json sheet, std::vector<Recipe>& recipes) {
     const Json sprites = sheet.at("sprites");
-    const auto repetitions = Repeat({Bindings{}}, sheet.value("each", Json::object()), file.parent_path());
+    const auto repetitions =
+        Repeat({Bindings{}}, sheet.value("each", Json::object()), file.parent_path());
     sheet.erase("sprites");
     sheet.erase("each");
     if (!sheet.contains("atlas")) {
@@ -68,7 +72,8 @@ class SheetReader {
       Json entry = sheet;
       entry.update(sprite);
       entry.erase("each");
-      for (const Bindings& bindings : Repeat(repetitions, sprite.value("each", Json::object()), file.parent_path())) {
+      for (const Bindings& bindings :
+           Repeat(repetitions, sprite.value("each", Json::object()), file.parent_path())) {
         recipes.push_back(ToRecipe(Substitute(entry, bindings), file));
       }
     }
@@ -93,11 +98,13 @@ class SheetReader {
       recipe.drawing = CachedDrawing(recipe.source.parent_path() / value.get<std::string>());
     } else if (key == "atlas") {
       recipe.atlas = value;
-      if (recipe.atlas.find("..") != std::string::npos) throw std::runtime_error("may not hold \"..\"");
+      if (recipe.atlas.find("..") != std::string::npos)
+        throw std::runtime_error("may not hold \"..\"");
     } else if (key == "show") {
       recipe.show = Texts(value);
     } else if (key == "palette") {
-      for (const std::string& name : Texts(value)) recipe.css += ReadFile(_art / "palettes" / (name + ".css"));
+      for (const std::string& name : Texts(value))
+        recipe.css += ReadFile(_art / "palettes" / (name + ".css"));
     } else if (key == "box") {
       recipe.box = value.get<Box>();
     } else if (key == "pivot") {

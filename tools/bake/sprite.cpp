@@ -28,7 +28,8 @@ Box DrawnBox(const Svg& svg, const Box& box) {
   const PixelRect drawn = image.DrawnRect();
   const double unit_x = box[2] / image.width;
   const double unit_y = box[3] / image.height;
-  return {box[0] + drawn.x * unit_x, box[1] + drawn.y * unit_y, drawn.width * unit_x, drawn.height * unit_y};
+  return {box[0] + drawn.x * unit_x, box[1] + drawn.y * unit_y, drawn.width * unit_x,
+          drawn.height * unit_y};
 }
 
 PixelRect Widened(const PixelRect& rect, const Recipe& recipe) {
@@ -54,7 +55,8 @@ Json OutlineRecord(const Image& image, const Pair& corner, const Pair& unit) {
 }  // namespace
 
 Sprite DrawSprite(const Recipe& recipe) {
-  const Svg svg = About(recipe.drawing->file.string(), [&] { return Svg(*recipe.drawing, recipe.css, recipe.show); });
+  const Svg svg = About(recipe.drawing->file.string(),
+                        [&] { return Svg(*recipe.drawing, recipe.css, recipe.show); });
   Box box = recipe.box.value_or(svg.ViewBox());
   double scale = recipe.scale;
   if (recipe.fit) {
@@ -81,14 +83,17 @@ Sprite DrawSprite(const Recipe& recipe) {
   sprite.record["pivot"] = Numbers({pivot[0], pivot[1]}, kFractionDecimals);
   if (recipe.pivot) {
     sprite.record[kPivotShift] =
-        Numbers({(pivot[0] - across(origin_x)) * size[0], (pivot[1] - up(origin_y)) * size[1]}, kUnitDecimals);
+        Numbers({(pivot[0] - across(origin_x)) * size[0], (pivot[1] - up(origin_y)) * size[1]},
+                kUnitDecimals);
   }
   if (kept != frame) {
     sprite.record["drawn"] =
-        Numbers({across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)}, kFractionDecimals);
+        Numbers({across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)},
+                kFractionDecimals);
   }
   if (const auto& border = recipe.border) {
-    sprite.record["border"] = Numbers({(*border)[0], (*border)[1], (*border)[2], (*border)[3]}, kUnitDecimals);
+    sprite.record["border"] =
+        Numbers({(*border)[0], (*border)[1], (*border)[2], (*border)[3]}, kUnitDecimals);
   }
   if (recipe.outline) {
     const Pair corner{(across(kept.x) - pivot[0]) * size[0], (up(kept.y) - pivot[1]) * size[1]};

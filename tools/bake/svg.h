@@ -10,7 +10,8 @@ namespace bake {
 /// A parsed and recoloured drawing.
 class Svg {
  public:
-  /// `css` wins over the drawing's own style. With `show`, only those groups are drawn, hidden or not.
+  /// `css` wins over the drawing's own style. With `show`, only those groups are drawn, hidden or
+  /// not.
   Svg(const Drawing& drawing, const std::string& css, std::vector<std::string> show);
 
   const Box& ViewBox() const { return _view_box; }

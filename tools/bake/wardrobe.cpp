@@ -11,7 +11,8 @@ constexpr Pair kSlotUnits{196, 215};
 constexpr double kOverhangUnits = 30;
 
 /// The picture, with its origin moved to the accessory's own pivot if it has one.
-std::shared_ptr<const Drawing> Draw(const Accessory& accessory, const Pieces& pieces, const fs::path& folder) {
+std::shared_ptr<const Drawing> Draw(const Accessory& accessory, const Pieces& pieces,
+                                    const fs::path& folder) {
   const Pair pivot = accessory.pivot.value_or(accessory.origin);
   const double right = accessory.origin[0] - pivot[0];
   const double down = pivot[1] - accessory.origin[1];
@@ -19,7 +20,8 @@ std::shared_ptr<const Drawing> Draw(const Accessory& accessory, const Pieces& pi
   std::string svg = fmt::format(
       R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" fill="none" stroke-linecap="round" )svg"
       R"svg(stroke-linejoin="round"><g transform="translate({} {})">{}</g></svg>)svg",
-      canvas[0] + right, canvas[1] + down, canvas[2], canvas[3], right, down, pieces.Compose(accessory.outfit));
+      canvas[0] + right, canvas[1] + down, canvas[2], canvas[3], right, down,
+      pieces.Compose(accessory.outfit));
   const size_t hash = std::hash<std::string>{}(svg);
   return std::make_shared<const Drawing>(Drawing{folder / accessory.Asset(), std::move(svg), hash});
 }
@@ -38,6 +40,13 @@ void FitToSlot(const Box& touch, Recipe& thumbnail) {
   thumbnail.fit = size;
 }
 
+/// A faint shadow, without which pearls and white hats vanish on a pale slot.
+std::string ThumbnailShadow(const Kind& kind) {
+  const double units = kind.canvas[2] / kSlotUnits[0];  // of the drawing, for about one of the slot
+  return fmt::format("svg>g{{filter:drop-shadow(0 {}px {}px rgba(96,48,104,.5))}}", 1.2 * units,
+                     units);
+}
+
 }  // namespace
 
 std::vector<Recipe> WardrobeRecipes(const Catalogue& catalogue, const fs::path& folder) {
@@ -46,17 +55,19 @@ std::vector<Recipe> WardrobeRecipes(const Catalogue& catalogue, const fs::path& 
   for (const Accessory& accessory : catalogue.accessories) {
     Recipe worn;
     worn.source = catalogue.file;
-    worn.drawing =
-        About(catalogue.file.string() + ": " + accessory.title, [&] { return Draw(accessory, pieces, folder); });
+    worn.drawing = About(catalogue.file.string() + ": " + accessory.title,
+                         [&] { return Draw(accessory, pieces, folder); });
     worn.trim = true;
     if (!accessory.pivot) worn.pivot = {0.5, 0.5};
     // The strip shows one colourway of every design before the next, so these are seen together.
-    const std::string group = fmt::format("{}_{}_{}", accessory.theme, accessory.kind.category, accessory.colourway + 1);
+    const std::string group =
+        fmt::format("{}_{}_{}", accessory.theme, accessory.kind.category, accessory.colourway + 1);
 
     Recipe& thumbnail = recipes.emplace_back(worn);
     thumbnail.name = "Items/Thumbs/thumb_" + accessory.Asset();
     thumbnail.atlas = "thumbs/" + group;
     thumbnail.pivot = {0.5, 0.5};
+    thumbnail.css = ThumbnailShadow(accessory.kind);
     FitToSlot(accessory.thumbnail, thumbnail);
 
     worn.atlas = "worn/" + group;
