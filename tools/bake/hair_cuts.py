@@ -11,6 +11,7 @@ import sys
 from pathlib import Path
 
 LAYER_SCALE = 2  # stage units for one unit of a hair layer
+REACH = 0.93  # the share of a strand that lies beyond its root
 STRAND_WIDTH = 55
 MIN_LENGTH, MAX_LENGTH = 60, 295
 GATHER = 0.9  # how nearly the tips of a lock meet
@@ -67,7 +68,7 @@ def image(**fields):
 
 def strand(cut, row, root, tip, side, number):
     dx, dy = (tip[0] - root[0]) * side, tip[1] - root[1]
-    length = min(max(math.hypot(dx, dy) / LAYER_SCALE / 0.93, MIN_LENGTH), MAX_LENGTH)
+    length = min(max(math.hypot(dx, dy) / LAYER_SCALE / REACH, MIN_LENGTH), MAX_LENGTH)
     pivot = 0.1 - (length - MIN_LENGTH) * 0.05 / (MAX_LENGTH - MIN_LENGTH)
     tone = cut["tones"][row["tone"]]
     colour = tone["colours"][number % len(tone["colours"])] + "FF"
