@@ -19,6 +19,7 @@ void ThrowIf(GError* error) {
 }
 
 /// Marks every declaration as important: only then does an outside style beat the drawing's own.
+/// A transform is left alone, since librsvg drops an important one.
 std::string Important(std::string_view css) {
   std::string result;
   bool in_value = false;
@@ -31,7 +32,7 @@ std::string Important(std::string_view css) {
     const char letter = css[at];
     if (in_value && (letter == ';' || letter == '}')) result += " !important";
     if (letter == '{' || letter == '}') in_block = letter == '{';
-    if (letter == ':') in_value = in_block;
+    if (letter == ':') in_value = in_block && !result.ends_with("transform");
     if (letter == ';' || letter == '}' || letter == '!') in_value = false;
     result += letter;
   }
