@@ -1,0 +1,103 @@
+#include "engine/data/prefs.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
+#include "engine/engine.h"
+
+namespace engine::Prefs {
+namespace {
+
+constexpr double kRetrySeconds = 5;
+
+std::map<std::string, Value> Parse(std::string_view text) {
+  const Json json = ParseJson(text);
+  if (!json.is_object()) throw DataError("it holds no object");
+  std::map<std::string, Value> values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_number_integer()) {
+      values[key] = value.get<int>();
+    } else if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else {
+      throw DataError("\"" + key + "\" is neither a whole number nor a text");
+    }
+  }
+  return values;
+}
+
+class Store : public Service {
+ public:
+  Store() {
+    const std::optional<std::string> text = Files::Read(_file);
+    try {
+      if (text) _values = Parse(*text);
+    } catch (const DataError& error) {
+      Files::SetAside(_file, error.what());
+    }
+  }
+  ~Store() override { Save(); }
+
+  void Poll() override {
+    if (Clock::RealTime() >= _next_try) Save();
+  }
+
+  const std::map<std::string, Value>& Values() const { return _values; }
+
+  void Set(const std::string& key, Value value) {
+    const auto found = _values.find(key);
+    if (found != _values.end() && found->second == value) return;
+    _values.insert_or_assign(key, std::move(value));
+    _changed = true;
+  }
+
+  void Remove(const std::string& key) { _changed |= _values.erase(key) > 0; }
+
+  bool Save() {
+    if (!_changed) return true;
+    try {
+      Json json = Json::object();
+      for (const auto& entry : _values) {
+        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+      }
+      Files::Write(_file, WireText(json));
+      _changed = _failing = false;
+    } catch (const std::exception& error) {
+      if (!_failing) Log::Error(fmt::format("The preferences can't be saved: {}", error.what()));
+      _failing = true;
+      _next_try = Clock::RealTime() + kRetrySeconds;
+    }
+    return !_changed;
+  }
+
+ private:
+  std::filesystem::path _file = Engine::Options().data / "prefs.json";
+  std::map<std::string, Value> _values;
+  bool _changed = false;
+  bool _failing = false;
+  double _next_try = 0;
+};
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+  const auto found = All().find(key);
+  const T* value = found == All().end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+std::string GetText(const std::string& key, const std::string& fallback) {
+  return Get(key, fallback);
+}
+void SetInt(const std::string& key, int value) { Use<Store>().Set(key, value); }
+void SetText(const std::string& key, std::string value) { Use<Store>().Set(key, std::move(value)); }
+bool Has(const std::string& key) { return All().contains(key); }
+void Remove(const std::string& key) { Use<Store>().Remove(key); }
+const std::map<std::string, Value>& All() { return Use<Store>().Values(); }
+bool Save() { return Use<Store>().Save(); }
+
+}  // namespace engine::Prefs

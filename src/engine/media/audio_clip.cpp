@@ -1,0 +1,98 @@
+#include "engine/media/audio_clip.h"
+
+#include <atomic>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/data/files.h"
+#include "engine/data/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kKind = "sound";
+
+struct LoadedClips : Service {
+  std::map<std::string, AudioClip> by_path;
+};
+
+}  // namespace
+
+struct AudioClip::Data {
+  std::string path;
+  MediaBytes bytes;
+  float length = 0;
+  Samples samples;
+  std::atomic<bool> decoded = false;
+  std::jthread decoder;  // last, so that it is joined first
+};
+
+AudioClip AudioClip::Load(const std::string& path) {
+  const auto [entry, is_new] = Use<LoadedClips>().by_path.try_emplace(path);
+  if (!is_new) return entry->second;
+  if (const auto file = Resources::Find(kKind, path, {".ogg"})) {
+    try {
+      entry->second = FromBytes(Files::Read(*file).value_or(""), path);
+    } catch (const DataError& error) {
+      Log::Error(fmt::format("The sound \"{}\" is broken: {}", path, error.what()));
+    }
+  }
+  return entry->second;
+}
+
+std::vector<AudioClip> AudioClip::LoadFolder(const std::string& folder) {
+  std::vector<AudioClip> clips;
+  for (const std::string& path : Resources::List(kKind, folder)) {
+    if (AudioClip clip = Load(path)) clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
+AudioClip AudioClip::FromBytes(MediaBytes bytes, std::string name) {
+  AudioClip clip;
+  clip._data = std::make_shared<Data>();
+  clip._data->length = static_cast<float>(TrackReader(bytes, TrackReader::Kind::Sound).Length());
+  if (clip.Length() <= 0) throw DataError("it holds no sound");
+  clip._data->path = std::move(name);
+  clip._data->bytes = std::move(bytes);
+  return clip;
+}
+
+AudioClip AudioClip::FromBytes(std::string bytes, std::string name) {
+  return FromBytes(std::make_shared<const std::string>(std::move(bytes)), std::move(name));
+}
+
+std::string AudioClip::Path() const { return _data ? _data->path : ""; }
+std::string AudioClip::Name() const { return Path().substr(Path().rfind('/') + 1); }
+float AudioClip::Length() const { return _data ? _data->length : 0; }
+
+void AudioClip::Decode() const {
+  if (!_data || _data->decoder.joinable()) return;
+  _data->decoder = std::jthread([&data = *_data](const std::stop_token& stop) {
+    try {
+      data.samples = TrackReader(std::move(data.bytes), TrackReader::Kind::Sound).ReadSound(stop);
+    } catch (const std::exception&) {
+      data.samples.clear();  // The mixer reports a clip without samples, on the main thread.
+    }
+    data.decoded = true;
+  });
+}
+
+const Samples* AudioClip::Decoded() const {
+  return _data && _data->decoded ? &_data->samples : nullptr;
+}
+
+void Codec<AudioClip>::Read(const Json& json, AudioClip& value, const ReadContext& context) {
+  value = {};
+  if (json::IsNull(json)) return;
+  const auto path = FromJson<std::string>(json, context);
+  value = AudioClip::Load(path);
+  if (!value) throw DataError("there is no sound \"" + path + "\"");
+}
+
+void Codec<AudioClip>::Write(const AudioClip& value, Json& json) {
+  if (value) Codec<std::string>::Write(value.Path(), json);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+struct TransferState;
+
+/// One HTTP request, which goes on beside the frames and is cancelled when its last handle goes:
+///
+///     const Transfer transfer = Http::Get(url);
+///     co_await transfer.Finished();
+///
+/// It fails after 15 s without a connection, 30 s without progress, or past 64 MB, and never ends
+/// in the frame that started it.
+class Transfer {
+ public:
+  explicit Transfer(std::shared_ptr<TransferState> state) : _state(std::move(state)) {}
+
+  bool Done() const;
+  Wait Finished() const {
+    return Until([self = *this] { return self.Done(); });
+  }
+
+  /// It ended with a whole answer of a status below 400.
+  bool Ok() const { return Done() && Error().empty(); }
+  /// No whole answer came.
+  bool NetworkError() const { return Done() && Status() == 0; }
+  bool HttpError() const { return Status() >= 400; }
+  /// 0 until it is done, and after a network error.
+  int Status() const;
+  /// Why it failed, for the log.
+  const std::string& Error() const;
+  /// The answer's bytes, also with an error status.
+  const std::string& Body() const;
+
+ private:
+  std::shared_ptr<TransferState> _state;
+};
+
+struct FormField {
+  std::string name;
+  std::string value;
+  /// Makes it a file field, and the whole form multipart.
+  std::optional<std::string> file_name = std::nullopt;
+};
+
+/// Only http and https addresses are fetched, also after a redirect.
+namespace Http {
+
+bool IsWebAddress(std::string_view url);
+/// Percent-encodes all but letters, digits and "-._~".
+std::string Escape(std::string_view text);
+
+Transfer Get(const std::string& url);
+Transfer Head(const std::string& url);
+/// URL-encoded, unless a field is a file.
+Transfer Post(const std::string& url, const std::vector<FormField>& form);
+
+}  // namespace Http
+}  // namespace engine
