@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
   app::Options options;
-  if (const auto status = app::ParseOptions(argc, argv, app::Program::Game, options)) return *status;
+  if (const auto status = app::ParseOptions(argc, argv, app::Program::Game, options))
+    return *status;
   options.engine.seed = std::random_device()();
   try {
     app::Game(std::move(options)).Run();

@@ -12,12 +12,14 @@ constexpr int kSmallestSide = 64, kLargestSide = 4096;  // pixels
 std::smatch Match(const std::string& text, const char* option, const char* pattern,
                   const char* expected) {
   std::smatch match;
-  if (!std::regex_match(text, match, std::regex(pattern))) throw CLI::ValidationError(option, expected);
+  if (!std::regex_match(text, match, std::regex(pattern)))
+    throw CLI::ValidationError(option, expected);
   return match;
 }
 
 engine::Size ParseSize(const std::string& text) {
-  const auto match = Match(text, "--size", R"((\d{1,5})x(\d{1,5}))", "expected WxH, such as 473x1024");
+  const auto match =
+      Match(text, "--size", R"((\d{1,5})x(\d{1,5}))", "expected WxH, such as 473x1024");
   const engine::Size size(std::stoi(match[1]), std::stoi(match[2]));
   if (size != glm::clamp(size, kSmallestSide, kLargestSide)) {
     throw CLI::ValidationError("--size", "a side must be from 64 to 4096 pixels");
@@ -42,11 +44,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Program program, Options&
   cli.add_option("--platform", options.platform, "The platform profile; android by default")
       ->check(CLI::IsMember({"android", "ios", "editor"}));
   add("--locale", "en-US", "The device's language and country", [&](const std::string& text) {
-    options.locale = Match(text, "--locale", R"([A-Za-z]{2,3}([-_]\w{2,8})*)", "expected a name such as en-US")[0];
+    options.locale = Match(text, "--locale", R"([A-Za-z]{2,3}([-_]\w{2,8})*)",
+                           "expected a name such as en-US")[0];
   });
-  add("--server", "URL", "Use the LocalHost environment with this host", [&](const std::string& text) {
-    options.server = Match(text, "--server", R"(https?://\S+)", "expected an http or https address")[0];
-  });
+  add("--server", "URL", "Use the LocalHost environment with this host",
+      [&](const std::string& text) {
+        options.server =
+            Match(text, "--server", R"(https?://\S+)", "expected an http or https address")[0];
+      });
   add("--set", "NAME=VALUE", "Override one setting; may be repeated", [&](const std::string& text) {
     const auto match = Match(text, "--set", "([^=]+)=(.*)", "expected NAME=VALUE");
     options.engine.settings[match[1]] = match[2];

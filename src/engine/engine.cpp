@@ -48,7 +48,8 @@ void AdvanceClock() {
     return;
   }
   const auto now = SteadyClock::now();
-  const double passed = std::chrono::duration<double>(now - std::exchange(g_frame_start, now)).count();
+  const double passed =
+      std::chrono::duration<double>(now - std::exchange(g_frame_start, now)).count();
   Clock::Advance(std::min(passed, kLongestFrameSeconds), passed);
 }
 
@@ -111,7 +112,8 @@ void Engine::RunFrame() {
   lifecycle.RunLateSteps();
 
   Use<Stage>().Compose();
-  if (!g_options.headless || g_options.draw_always) Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
+  if (!g_options.headless || g_options.draw_always)
+    Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
   Routines::ResumeAtEndOfFrame();
   if (!g_options.headless) Use<Display>().Present();
   lifecycle.DestroyPending();

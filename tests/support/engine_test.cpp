@@ -20,14 +20,16 @@ void GameTest::AddResource(const std::string& path, std::string_view bytes) {
   engine::Files::Write(folder.Path() / "resources" / path, bytes);
 }
 
-engine::SceneObject& GameTest::Spawn(std::string_view json, engine::Ref<engine::SceneObject> parent) {
+engine::SceneObject& GameTest::Spawn(std::string_view json,
+                                     engine::Ref<engine::SceneObject> parent) {
   return engine::Template::Parse(json).Spawn(parent);
 }
 
 void EngineTest::SetUp() {
   options.engine.screen = {400, 800};
   Launch(app::Game::Begin::Nothing);
-  root = Spawn(R"({"name": "Root", "components": {"UiRoot": {"reference": [400, 800], "layer": "UI"}}})");
+  root = Spawn(
+      R"({"name": "Root", "components": {"UiRoot": {"reference": [400, 800], "layer": "UI"}}})");
 }
 
 }  // namespace support

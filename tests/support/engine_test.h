@@ -22,7 +22,8 @@ class GameTest : public testing::Test {
   /// Lays a file over the game's resources: "templates/Door.json".
   void AddResource(const std::string& path, std::string_view bytes);
   /// Makes objects from a template's text.
-  static engine::SceneObject& Spawn(std::string_view json, engine::Ref<engine::SceneObject> parent = {});
+  static engine::SceneObject& Spawn(std::string_view json,
+                                    engine::Ref<engine::SceneObject> parent = {});
 
   drive::TemporaryFolder folder;
   app::Options options;
@@ -37,7 +38,9 @@ class EngineTest : public GameTest {
   void SetUp() override;
 
   /// The screen position of a point in the root's space.
-  engine::Vec2 At(float x, float y) const { return drive::Harness::OnScreen(root->ToWorld({x, y})); }
+  engine::Vec2 At(float x, float y) const {
+    return drive::Harness::OnScreen(root->ToWorld({x, y}));
+  }
 
   engine::Ref<engine::SceneObject> root;
 };

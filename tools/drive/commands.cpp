@@ -23,8 +23,10 @@ struct Arguments {
     std::istringstream stream(text);
     std::array<double, Count> numbers{};
     bool sound = true;
-    for (double& number : numbers) sound = sound && stream >> number && std::abs(number) < kLargestNumber;
-    if (std::string rest; !sound || stream >> rest) throw DataError(fmt::format("expected {} number(s)", Count));
+    for (double& number : numbers)
+      sound = sound && stream >> number && std::abs(number) < kLargestNumber;
+    if (std::string rest; !sound || stream >> rest)
+      throw DataError(fmt::format("expected {} number(s)", Count));
     return numbers;
   }
 
@@ -78,7 +80,8 @@ const std::map<std::string, Command> kCommands{
     {"skip", [](auto&, auto& args, auto&) { Clock::Skip(args.Seconds()); }},
     {"shot", [](auto&, auto& args, auto&) { Harness::Shot(args.Text()); }},
     {"load", [](auto&, auto& args, auto&) { Scenes::Load(args.Text()); }},
-    {"find", [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
+    {"find",
+     [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},
 };
 

@@ -55,7 +55,9 @@ void Harness::Frames(int count) {
   for (int i = 0; i < count; ++i) _game->RunFrame();
 }
 
-void Harness::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+void Harness::Wait(double seconds) {
+  Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
 
 bool Harness::WaitUntil(const std::function<bool()>& condition, double seconds) {
   for (int frame = 0; frame < seconds * kFramesPerSecond && !condition(); ++frame) Frames();

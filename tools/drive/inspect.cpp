@@ -21,10 +21,9 @@ bool IsOrDerivesFrom(const std::type_info& type, const std::string& name) {
     return IsOrDerivesFrom(*single->__base_type, name);
   }
   const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
-  return several && std::ranges::any_of(std::span(several->__base_info, several->__base_count),
-                                        [&](const auto& base) {
-                                          return IsOrDerivesFrom(*base.__base_type, name);
-                                        });
+  return several && std::ranges::any_of(
+                        std::span(several->__base_info, several->__base_count),
+                        [&](const auto& base) { return IsOrDerivesFrom(*base.__base_type, name); });
 }
 
 template <class T>
@@ -68,7 +67,8 @@ Json DescribeObjects(const std::string& type) {
       if (type == "*") return objects.push_back(Describe(object, nullptr));
       for (const auto& held : object.Components()) {
         const Component& component = *held;
-        if (IsOrDerivesFrom(typeid(component), type)) return objects.push_back(Describe(object, &component));
+        if (IsOrDerivesFrom(typeid(component), type))
+          return objects.push_back(Describe(object, &component));
       }
     });
   }

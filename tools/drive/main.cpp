@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
   app::Options options;
-  if (const auto status = app::ParseOptions(argc, argv, app::Program::Driver, options)) return *status;
+  if (const auto status = app::ParseOptions(argc, argv, app::Program::Driver, options))
+    return *status;
   try {
     drive::Harness harness(std::move(options));
     for (std::string line; std::getline(std::cin, line);) {

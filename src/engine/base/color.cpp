@@ -19,7 +19,8 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
   for (size_t i = 0; i < count; ++i) {
     const char* first = hex.data() + i * digits;
     unsigned value = 0;
-    if (std::from_chars(first, first + digits, value, 16).ptr != first + digits) return std::nullopt;
+    if (std::from_chars(first, first + digits, value, 16).ptr != first + digits)
+      return std::nullopt;
     channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};

@@ -100,7 +100,8 @@ std::array<float, Count> ReadNumbers(const Json& json, const ReadContext& contex
     throw DataError(fmt::format("expected {} numbers", Count));
   }
   std::array<float, Count> numbers{};
-  for (size_t i = 0; i < Count; ++i) ReadValue(json.is_array() ? json[i] : json, numbers[i], context);
+  for (size_t i = 0; i < Count; ++i)
+    ReadValue(json.is_array() ? json[i] : json, numbers[i], context);
   return numbers;
 }
 

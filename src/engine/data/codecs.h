@@ -32,7 +32,8 @@ std::string Written(const std::function<void(Json&)>& write);
 }  // namespace json
 
 /// A codec for a type that copies by assignment. Define `Read` and `Write` in a source file:
-/// `template <> struct Codec<T> : ValueCodec<T> { static void Read(...); static void Write(...); }`.
+/// `template <> struct Codec<T> : ValueCodec<T> { static void Read(...); static void Write(...);
+/// }`.
 template <class T>
 struct ValueCodec {
   static void Copy(const T& from, T& to, const CopyMap&) { to = from; }
@@ -41,11 +42,10 @@ struct ValueCodec {
 /// In JSON a `Vec2` is [x, y] or one number for both, a `Color` is hexadecimal text, and `Insets`
 /// are [left, bottom, right, top] or one number for all.
 template <class T>
-concept Plain =
-    std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
-    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> ||
-    std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Color> ||
-    std::same_as<T, Insets>;
+concept Plain = std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
+                std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> ||
+                std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Color> ||
+                std::same_as<T, Insets>;
 
 template <Plain T>
 struct Codec<T> : ValueCodec<T> {
@@ -70,7 +70,9 @@ struct Codec<T> : ValueCodec<T> {
       value = static_cast<T>(number);
     }
   }
-  static void Write(const T& value, Json& json) { Codec<std::string>::Write(EnumName(value), json); }
+  static void Write(const T& value, Json& json) {
+    Codec<std::string>::Write(EnumName(value), json);
+  }
 };
 
 /// A plain record. Its `OnBeforeWrite` and `OnAfterRead` run when it has them.
@@ -111,8 +113,8 @@ template <class T>
 struct Codec<std::vector<T>> {
   static void Read(const Json& json, std::vector<T>& value, const ReadContext& context) {
     value.clear();
-    json::ForEachItem(json,
-                      [&](const Json& item) { Codec<T>::Read(item, value.emplace_back(), context); });
+    json::ForEachItem(
+        json, [&](const Json& item) { Codec<T>::Read(item, value.emplace_back(), context); });
   }
   static void Write(const std::vector<T>& value, Json& json) {
     json::MakeList(json);

@@ -182,7 +182,8 @@ Id MoveBy(SceneObject& object, Vec2 amount, Space space, Options options) {
 Id ScaleTo(SceneObject& object, Axes target, Options options) {
   return Add(object, Property::Scale, std::move(options), [=](SceneObject& scaled) {
     return Towards(
-        target, [&scaled] { return scaled.Scale(); }, [&scaled](Vec2 scale) { scaled.SetScale(scale); });
+        target, [&scaled] { return scaled.Scale(); },
+        [&scaled](Vec2 scale) { scaled.SetScale(scale); });
   });
 }
 
@@ -222,22 +223,25 @@ Id ColorFrom(SceneObject& object, Color start, Options options) {
 }
 
 Id PunchPosition(SceneObject& object, Vec2 amount, Options options) {
-  return Punch<Vec2>(object, Property::Position, amount, &Rect::Offset, &Rect::SetOffset, std::move(options));
+  return Punch<Vec2>(object, Property::Position, amount, &Rect::Offset, &Rect::SetOffset,
+                     std::move(options));
 }
 
 Id PunchScale(SceneObject& object, Vec2 amount, Options options) {
-  return Punch<Vec2>(object, Property::Scale, amount, &Rect::Scale, &Rect::SetScale, std::move(options));
+  return Punch<Vec2>(object, Property::Scale, amount, &Rect::Scale, &Rect::SetScale,
+                     std::move(options));
 }
 
 Id PunchRotation(SceneObject& object, float degrees, Options options) {
-  return Punch<float>(object, Property::Angle, degrees, &Rect::Angle, &Rect::SetAngle, std::move(options));
+  return Punch<float>(object, Property::Angle, degrees, &Rect::Angle, &Rect::SetAngle,
+                      std::move(options));
 }
 
 Id Value(SceneObject& host, float from, float to, std::function<void(float)> update,
          Options options) {
   return Value(
-      host, Vec2(from, 0), Vec2(to, 0), [update = std::move(update)](Vec2 value) { update(value.x); },
-      std::move(options));
+      host, Vec2(from, 0), Vec2(to, 0),
+      [update = std::move(update)](Vec2 value) { update(value.x); }, std::move(options));
 }
 
 Id Value(SceneObject& host, Vec2 from, Vec2 to, std::function<void(Vec2)> update, Options options) {

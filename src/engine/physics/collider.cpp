@@ -48,7 +48,8 @@ bool AnyEdge(const Polygon& path, Test test) {
 bool Inside(const Polygon& path, Vec2 point) {
   bool inside = false;
   AnyEdge(path, [&](Vec2 a, Vec2 b) {
-    if ((a.y > point.y) != (b.y > point.y) && (Side(a, b, point) > 0) == (b.y > a.y)) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && (Side(a, b, point) > 0) == (b.y > a.y))
+      inside = !inside;
     return false;
   });
   return inside && path.size() > 2;
@@ -59,7 +60,8 @@ bool Overlap(const Polygon& first, const Polygon& second) {
   if (Inside(first, second.front()) || Inside(second, first.front())) return true;
   return AnyEdge(first, [&](Vec2 a, Vec2 b) {
     return AnyEdge(second, [&](Vec2 c, Vec2 d) {
-      return (Side(a, b, c) > 0) != (Side(a, b, d) > 0) && (Side(c, d, a) > 0) != (Side(c, d, b) > 0);
+      return (Side(a, b, c) > 0) != (Side(a, b, d) > 0) &&
+             (Side(c, d, a) > 0) != (Side(c, d, b) > 0);
     });
   });
 }
@@ -95,7 +97,8 @@ bool Collider::Touches(const Collider& other) const {
   const Affine to_other = other.Object().World().Inverse() * Object().World();
   for (Polygon path : paths) {
     for (Vec2& point : path) point = to_other.Point(point);
-    if (std::ranges::any_of(other.paths, [&](const Polygon& theirs) { return Overlap(path, theirs); })) {
+    if (std::ranges::any_of(other.paths,
+                            [&](const Polygon& theirs) { return Overlap(path, theirs); })) {
       return true;
     }
   }

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.49f); }
+uint8_t Byte(float channel) {
+  return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255.49f);
+}
 
 }  // namespace
 
@@ -35,8 +37,10 @@ void Batch::Add(const TexturePtr& texture, const Quad& quad) {
   ++_runs.back().quad_count;
   for (const auto& [position, uv, color] : quad) {
     const float alpha = std::min(color.a * _alpha, 1.0f);
-    _vertices.push_back({_world.Point(position), uv,
-                         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)}});
+    _vertices.push_back(
+        {_world.Point(position),
+         uv,
+         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)}});
   }
 }
 

@@ -81,7 +81,8 @@ Bitmap DecodeJpeg(std::string_view bytes) {
 Bitmap::Bitmap(Size size, Color fill) : size(size), pixels(kPixelBytes * size.x * size.y) {
   if (fill == kClear) return;
   const std::array channels{fill.r, fill.g, fill.b, fill.a};
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::lround(channels[i % kPixelBytes] * 255);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = std::lround(channels[i % kPixelBytes] * 255);
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes) {

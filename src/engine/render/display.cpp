@@ -62,7 +62,8 @@ struct Display::Native {
   }
 
   void PostFocus(const SDL_WindowEvent& event) {
-    if (event.event != (focused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED)) return;
+    if (event.event != (focused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED))
+      return;
     focused = !focused;
     Input::Post({.kind = focused ? Kind::FocusGained : Kind::FocusLost});
   }
@@ -89,9 +90,9 @@ Display::Display() : _native(std::make_unique<Native>()) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  _native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, options.screen.x, options.screen.y,
-                                     SDL_WINDOW_OPENGL);
+  _native->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.screen.x, options.screen.y, SDL_WINDOW_OPENGL);
   Require(_native->window);
   _native->context = SDL_GL_CreateContext(_native->window);
   Require(_native->context);

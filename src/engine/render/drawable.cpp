@@ -9,7 +9,8 @@ std::vector<std::string> g_layer_names;
 
 SortingLayer::SortingLayer(std::string_view name) {
   const auto found = std::ranges::find(g_layer_names, name);
-  if (found == g_layer_names.end()) throw DataError(fmt::format("unknown sorting layer \"{}\"", name));
+  if (found == g_layer_names.end())
+    throw DataError(fmt::format("unknown sorting layer \"{}\"", name));
   _index = static_cast<int>(found - g_layer_names.begin());
 }
 

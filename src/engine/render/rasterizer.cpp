@@ -85,7 +85,8 @@ Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) 
   using V = Batch::PackedVertex;
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offsetof(V, position)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), BufferOffset(offsetof(V, uv)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), BufferOffset(offsetof(V, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V),
+                        BufferOffset(offsetof(V, color)));
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 
   glViewport(0, 0, Screen::Width(), Screen::Height());

@@ -87,7 +87,8 @@ class SpriteIndex : public Service {
     const Vec2 bottom_right = top_left + PairAt(sprite.at("rect"), 2) / page_size;
     data.uv = {{top_left.x, bottom_right.y}, {bottom_right.x, top_left.y}};
 
-    if (sprite.contains("drawn")) data.drawn = {PairAt(sprite["drawn"], 0), PairAt(sprite["drawn"], 2)};
+    if (sprite.contains("drawn"))
+      data.drawn = {PairAt(sprite["drawn"], 0), PairAt(sprite["drawn"], 2)};
     if (sprite.contains("border")) data.border = FromJson<Insets>(sprite["border"]);
     if (sprite.contains("outline")) {
       for (const Json& numbers : sprite["outline"]) {

@@ -16,7 +16,9 @@ void Stage::Gather() {
   for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
   _sorted.clear();
   for (const Entry& entry : _entries) _sorted.push_back(&entry);
-  std::ranges::stable_sort(_sorted, {}, [](const Entry* entry) { return entry->state.depth; });
+  // Among equal depths the address decides, which is the order of the hierarchy.
+  std::ranges::sort(_sorted, {},
+                    [](const Entry* entry) { return std::pair(entry->state.depth, entry); });
 }
 
 void Stage::Gather(const SceneObject& object, DrawState state) {

@@ -21,7 +21,8 @@ std::string Binding::Text() const {
 void Binding::Call(const std::string& value_json) const {
   if (!target) return;
   Guarded(*target, [&] {
-    Fields::Of(*target).FindOperation(operation)(ParseJson(argument.empty() ? value_json : argument));
+    Fields::Of(*target).FindOperation(operation)(
+        ParseJson(argument.empty() ? value_json : argument));
   });
 }
 
@@ -37,7 +38,8 @@ void Codec<Binding>::Read(const Json& json, Binding& value, const ReadContext& c
   if (context.object && colon != std::string::npos) {
     value.target = Declaring(ResolvePath(*context.object, text.substr(0, colon)), value.operation);
   } else {
-    for (Ref<SceneObject> object = context.object; object && !value.target; object = object->Parent()) {
+    for (Ref<SceneObject> object = context.object; object && !value.target;
+         object = object->Parent()) {
       value.target = Declaring(*object, value.operation);
     }
   }

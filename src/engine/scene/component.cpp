@@ -80,7 +80,8 @@ std::unique_ptr<Component> Make(const std::string& name) {
 std::unique_ptr<Component> MakeLike(const Component& original) {
   const auto found = TheRegistry().by_type.find(typeid(original));
   if (found == TheRegistry().by_type.end()) {
-    throw DataError(fmt::format("[{}] can't be copied: its type is not registered", original.Label()));
+    throw DataError(
+        fmt::format("[{}] can't be copied: its type is not registered", original.Label()));
   }
   return found->second();
 }

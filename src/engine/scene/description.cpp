@@ -27,7 +27,8 @@ void LayRectOver(Json& rect, const Json& changes) {
   if (changes.contains("fill")) {
     for (const char* key : {"position", "size"}) rect.erase(key);
   }
-  json::ForEachMember(changes, [&](const std::string& key, const Json& value) { rect[key] = value; });
+  json::ForEachMember(changes,
+                      [&](const std::string& key, const Json& value) { rect[key] = value; });
 }
 
 void LayComponentsOver(Json& components, const Json& changes) {
@@ -37,7 +38,8 @@ void LayComponentsOver(Json& components, const Json& changes) {
       return;
     }
     Json& merged = components.emplace(type, Json::object()).first.value();
-    json::ForEachMember(fields, [&](const std::string& key, const Json& value) { merged[key] = value; });
+    json::ForEachMember(fields,
+                        [&](const std::string& key, const Json& value) { merged[key] = value; });
   });
 }
 
@@ -67,9 +69,8 @@ void LayOver(Json& object, const Json& changes) {
     } else if (key == "components") {
       LayComponentsOver(member(key, Json::object()), value);
     } else if (key == "children") {
-      json::ForEachItem(value, [&](const Json& child) {
-        member(key, Json::array()).push_back(Expand(child));
-      });
+      json::ForEachItem(
+          value, [&](const Json& child) { member(key, Json::array()).push_back(Expand(child)); });
     } else if (key == "overrides") {
       json::ForEachMember(value, [&](const std::string& path, const Json& inner) {
         Override(object, path, inner);
@@ -106,7 +107,8 @@ struct RectDescription {
   void ApplyTo(Rect& rect) const {
     rect.SetPivot(pivot);
     if (anchor) rect.SetAnchor(*anchor);
-    if (anchors) rect.SetAnchors({{anchors->left, anchors->bottom}, {anchors->right, anchors->top}});
+    if (anchors)
+      rect.SetAnchors({{anchors->left, anchors->bottom}, {anchors->right, anchors->top}});
     if (fill) rect.Fill(*fill);
     if (position) rect.SetOffset(*position);
     if (size) rect.SetOwnSize(*size);
@@ -141,7 +143,8 @@ void Furnish(SceneObject& object, const Json& description, UnreadFields& unread)
   if (const auto components = description.find("components"); components != description.end()) {
     for (const auto& [key, fields] : components->items()) {
       Naming(object, key, [&] {
-        unread.emplace_back(&object.Add(ComponentTypes::Make(key.substr(0, key.find('#')))), &fields);
+        unread.emplace_back(&object.Add(ComponentTypes::Make(key.substr(0, key.find('#')))),
+                            &fields);
       });
     }
   }

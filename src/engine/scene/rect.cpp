@@ -96,7 +96,8 @@ void Rect::Recompute() const {
     const Affine& outer = _outer->World();
     _world = outer * _world;
     // Inside a mirrored parent a turn goes the other way round.
-    _world_angle = PositiveAngle(_outer->_world_angle + (outer.Determinant() < 0 ? -_angle : _angle));
+    _world_angle =
+        PositiveAngle(_outer->_world_angle + (outer.Determinant() < 0 ? -_angle : _angle));
   }
   _stale = false;
 }

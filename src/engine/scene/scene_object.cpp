@@ -48,7 +48,8 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original, CopyMap& copi
     components.emplace_back(component.get(), &added);
   }
   for (int i = 0; i < original.ChildCount(); ++i) {
-    if (!original.Child(i).Destroying()) copy->Adopt(CopyTree(original.Child(i), copies, components));
+    if (!original.Child(i).Destroying())
+      copy->Adopt(CopyTree(original.Child(i), copies, components));
   }
   return copy;
 }
@@ -78,7 +79,9 @@ void SceneObject::Destroy() {
   if (!std::exchange(_destroying, true)) Use<Lifecycle>().Doom(*this, 0);
 }
 
-void SceneObject::DestroyAfter(float seconds) { Use<Lifecycle>().Doom(*this, Clock::Time() + seconds); }
+void SceneObject::DestroyAfter(float seconds) {
+  Use<Lifecycle>().Doom(*this, Clock::Time() + seconds);
+}
 
 void SceneObject::DestroyChildren() {
   for (const auto& child : _children) child->Destroy();

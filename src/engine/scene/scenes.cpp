@@ -119,7 +119,9 @@ Scene& Active() {
   return state.loaded.empty() ? *state.nameless : *state.loaded.front();
 }
 
-SceneObject& OrActiveTop(const Ref<SceneObject>& object) { return object ? *object : Active().Top(); }
+SceneObject& OrActiveTop(const Ref<SceneObject>& object) {
+  return object ? *object : Active().Top();
+}
 
 Scene& Kept() { return *Use<State>().kept; }
 
@@ -156,7 +158,8 @@ void Send(std::string object_name, std::string operation, std::string text) {
         }
       });
     }
-    if (!received) Log::Error(fmt::format("No [{}] takes the message [{}]", object_name, operation));
+    if (!received)
+      Log::Error(fmt::format("No [{}] takes the message [{}]", object_name, operation));
   });
 }
 

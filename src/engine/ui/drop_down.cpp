@@ -46,7 +46,8 @@ void DropDown::SetValue(int index) {
 }
 
 void DropDown::ShowChoice() {
-  if (caption && _value >= 0 && _value < std::ssize(options)) show_option(*caption, options[_value]);
+  if (caption && _value >= 0 && _value < std::ssize(options))
+    show_option(*caption, options[_value]);
 }
 
 void DropDown::Open() {

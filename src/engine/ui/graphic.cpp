@@ -14,7 +14,8 @@ void Graphic::Describe(Fields& fields) {
 bool Graphic::Hit(Vec2 world_point) const {
   if (!touchable || !std::isnormal(Object().World().Determinant())) return false;
   const Box area = Object().Area();
-  const Box widened{area.min - Vec2(reach.left, reach.bottom), area.max + Vec2(reach.right, reach.top)};
+  const Box widened{area.min - Vec2(reach.left, reach.bottom),
+                    area.max + Vec2(reach.right, reach.top)};
   return widened.Contains(Object().ToLocal(world_point));
 }
 

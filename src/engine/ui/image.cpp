@@ -81,7 +81,8 @@ void Image::DrawSliced(Batch& batch) const {
   const Vec2 room = area.Extent() / glm::max(before + after, 1.0f);
   const float scale = std::min({borderScale, room.x, room.y});
 
-  const std::array<Vec2, 4> cuts{area.min, area.min + before * scale, area.max - after * scale, area.max};
+  const std::array<Vec2, 4> cuts{area.min, area.min + before * scale, area.max - after * scale,
+                                 area.max};
   const std::array<Vec2, 4> uvs{sprite->uv.min, sprite->uv.At(before / sprite->size),
                                 sprite->uv.At(1.0f - after / sprite->size), sprite->uv.max};
   for (size_t row = 0; row < 3; ++row) {

@@ -63,17 +63,28 @@ void InputField::OnText(const std::string& utf8) {
 void InputField::OnKey(Key key) {
   if (!_focused) return;
   switch (key) {
-    case Key::Backspace: return Replace(std::max(_caret - 1, 0), _caret, "");
-    case Key::Delete: return Replace(_caret, Neighbour(1), "");
-    case Key::Left: return MoveCaret(Neighbour(-1));
-    case Key::Right: return MoveCaret(Neighbour(1));
-    case Key::Up: return MoveCaret(PlaceAt(0, 1));
-    case Key::Down: return MoveCaret(PlaceAt(0, -1));
-    case Key::Home: return MoveCaret(PlaceAt(-kFarAside, 0));
-    case Key::End: return MoveCaret(PlaceAt(kFarAside, 0));
-    case Key::Enter: return _multiLine ? OnText("\n") : Pointer::Select({});
-    case Key::Tab: return FocusNext();
-    case Key::Back: return;
+    case Key::Backspace:
+      return Replace(std::max(_caret - 1, 0), _caret, "");
+    case Key::Delete:
+      return Replace(_caret, Neighbour(1), "");
+    case Key::Left:
+      return MoveCaret(Neighbour(-1));
+    case Key::Right:
+      return MoveCaret(Neighbour(1));
+    case Key::Up:
+      return MoveCaret(PlaceAt(0, 1));
+    case Key::Down:
+      return MoveCaret(PlaceAt(0, -1));
+    case Key::Home:
+      return MoveCaret(PlaceAt(-kFarAside, 0));
+    case Key::End:
+      return MoveCaret(PlaceAt(kFarAside, 0));
+    case Key::Enter:
+      return _multiLine ? OnText("\n") : Pointer::Select({});
+    case Key::Tab:
+      return FocusNext();
+    case Key::Back:
+      return;
   }
 }
 

@@ -24,7 +24,8 @@ Ref<SceneObject> Receiver(Ref<SceneObject> object) {
 template <class Listener, class... Args>
 void Tell(const Ref<SceneObject>& receiver, void (Listener::*handler)(Args...),
           const std::remove_cvref_t<Args>&... args) {
-  if (receiver) receiver->Notify<Listener>([&](Listener& listener) { (listener.*handler)(args...); });
+  if (receiver)
+    receiver->Notify<Listener>([&](Listener& listener) { (listener.*handler)(args...); });
 }
 
 class Dispatcher : public Service {
@@ -36,8 +37,10 @@ class Dispatcher : public Service {
 
     bool interrupted = false;
     for (const InputEvent& input : Input::Events()) {
-      if (input.kind == InputEvent::Kind::Key) Tell(selection, &SelectionListener::OnKey, input.key);
-      if (input.kind == InputEvent::Kind::Text) Tell(selection, &SelectionListener::OnText, input.text);
+      if (input.kind == InputEvent::Kind::Key)
+        Tell(selection, &SelectionListener::OnKey, input.key);
+      if (input.kind == InputEvent::Kind::Text)
+        Tell(selection, &SelectionListener::OnText, input.text);
       if (input.kind == InputEvent::Kind::Wheel) Wheel(input.value);
       if (input.kind == InputEvent::Kind::FocusLost) interrupted = true;
     }
@@ -76,12 +79,14 @@ class Dispatcher : public Service {
     if (!_dragged) return;
     if (!_dragging) {
       const Vec2 travel = _event.position - _event.press_position;
-      if (glm::length(travel) < kDragThresholdScreens * static_cast<float>(Screen::Height())) return;
+      if (glm::length(travel) < kDragThresholdScreens * static_cast<float>(Screen::Height()))
+        return;
       _dragging = true;
       PointerEvent start = _event;
       start.delta = travel;
       Tell(_dragged, &DragListener::OnBeginDrag, start);
-      if (_pressed != _dragged) Tell(std::exchange(_pressed, {}), &PressListener::OnPointerUp, _event);
+      if (_pressed != _dragged)
+        Tell(std::exchange(_pressed, {}), &PressListener::OnPointerUp, _event);
       if (_clicked != _dragged) _clicked = {};
     }
     Tell(_dragged, &DragListener::OnDrag, _event);

@@ -16,7 +16,8 @@ using testing::ElementsAreArray;
 class TextTest : public WidgetTest {
  protected:
   Text& Label(const std::string& text, Vec2 size = {800, 400}) {
-    Text& label = *Show(R"({"components": {"Text": {"fontSize": 100, "color": "FF0000"}}})").Get<Text>();
+    Text& label =
+        *Show(R"({"components": {"Text": {"fontSize": 100, "color": "FF0000"}}})").Get<Text>();
     label.Object().SetExtent(size);
     label.text = text;
     return label;

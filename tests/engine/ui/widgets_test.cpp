@@ -22,9 +22,11 @@ class WidgetsTest : public WidgetTest {
 
   InputField& Field(const std::string& options) {
     return *Show(R"({"rect": {"size": [400, 200]}, "components": {"TouchArea": {},
-      "InputField": {"label": "Label", "placeholder": "Hint", )" + options + R"(}},
+      "InputField": {"label": "Label", "placeholder": "Hint", )" +
+                 options + R"(}},
       "children": [{"name": "Hint"}, {"name": "Label", "rect": {"fill": 0},
-                    "components": {"Text": {"alignment": "UpperLeft"}}}]})").Get<InputField>();
+                    "components": {"Text": {"alignment": "UpperLeft"}}}]})")
+                .Get<InputField>();
   }
 };
 
@@ -59,7 +61,8 @@ TEST_F(WidgetsTest, ASliderJumpsToATapButNotUnderItsHandle) {
     SceneObject& object = Show(fmt::format(R"({{"rect": {{"size": 400}}, "components": {{
       "TouchArea": {{}},
       "Slider": {{"minValue": 10, "maxValue": 50, "handle": "Handle", "vertical": {}}}}},
-      "children": [{{"name": "Handle", "rect": {{"size": 100}}}}]}})", vertical));
+      "children": [{{"name": "Handle", "rect": {{"size": 100}}}}]}})",
+                                           vertical));
     Slider& slider = *object.Get<Slider>();
     int notices = 0;
     slider.onValueChanged.Subscribe(slider, [&](float) { ++notices; });

@@ -27,7 +27,8 @@ struct FontEntry {
     if (std::exchange(tried, true)) return opened.get();
     try {
       const std::filesystem::path path(file);
-      const auto baked = Resources::Find("fonts", path.stem().string(), {path.extension().string()});
+      const auto baked =
+          Resources::Find("fonts", path.stem().string(), {path.extension().string()});
       if (!baked) throw DataError("the font " + path.filename().string() + " is missing");
       opened = std::make_unique<Typeface>(*baked, face);
     } catch (const DataError& error) {

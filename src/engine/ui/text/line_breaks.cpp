@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 constexpr std::u32string_view kNeverFirst =
-    U" !),.:;?]}%»’”…、。々〉》」』】〕〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ・ー！％），．：；？ๆฯ";
+    U" !),.:;?]}%"
+    U"»’”…、。々〉》」』】〕〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ・ー！％），．：；？ๆฯ";
 constexpr std::u32string_view kNeverLast = U"([{«‘“〈《「『【〔（\u00A0";
 constexpr std::u32string_view kSpaces = U" \t\u200B\u3000";
 /// French sets these off with a space.

@@ -12,8 +12,8 @@ constexpr size_t kLongestTag = 24;  // characters
 constexpr int kLargestSize = 1000;  // units
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "000"},    {"white", "FFF"},     {"grey", "808080"},
-    {"red", "F00"},      {"green", "008000"},  {"blue", "00F"},
+    {"black", "000"},     {"white", "FFF"},     {"grey", "808080"},
+    {"red", "F00"},       {"green", "008000"},  {"blue", "00F"},
     {"yellow", "FFFF00"}, {"orange", "FFA500"}, {"purple", "800080"},
 };
 

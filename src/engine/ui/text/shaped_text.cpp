@@ -18,8 +18,8 @@ std::vector<Font::Source> ChooseSources(const StyledText& text, const Font& font
   for (size_t i = 0; i < sources.size(); ++i) {
     const char32_t character = text.characters[i];
     if (Utf8::IsInvisible(character)) continue;
-    const bool joins =
-        i > 0 && Utf8::IsMark(character) && sources[i - 1].face && sources[i - 1].face->Has(character);
+    const bool joins = i > 0 && Utf8::IsMark(character) && sources[i - 1].face &&
+                       sources[i - 1].face->Has(character);
     sources[i] = joins ? sources[i - 1] : font.SourceOf(character, text.looks[i].style);
   }
   return sources;

@@ -31,7 +31,8 @@ std::string Encode(std::u32string_view characters) {
   std::string text;
   for (const char32_t character : characters) {
     std::array<utf8proc_uint8_t, 4> bytes{};
-    const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes.data());
+    const auto length =
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes.data());
     text.append(bytes.begin(), bytes.begin() + length);
   }
   return text;
