@@ -3,7 +3,7 @@
 #include "image.h"
 #include "recipe.h"
 
-using RsvgHandle = struct _RsvgHandle;
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name
 
 namespace bake {
 

@@ -10,18 +10,25 @@ constexpr Pair kSlotUnits{196, 215};
 /// How far a thumbnail's picture may reach past its touch rectangle.
 constexpr double kOverhangUnits = 30;
 
+/// A faint shadow, without which pearls and white hats vanish on a pale slot.
+std::string Shadowed(const std::string& elements, const Kind& kind) {
+  const double units = kind.canvas[2] / kSlotUnits[0];  // of the drawing, for about one of the slot
+  return fmt::format(R"svg(<g filter="drop-shadow(0 {0} {0} rgba(96,48,104,.5))">{1}</g>)svg",
+                     units, elements);
+}
+
 /// The picture, with its origin moved to the accessory's own pivot if it has one.
-std::shared_ptr<const Drawing> Draw(const Accessory& accessory, const Pieces& pieces,
+std::shared_ptr<const Drawing> Draw(const Accessory& accessory, const std::string& elements,
                                     const fs::path& folder) {
   const Pair pivot = accessory.pivot.value_or(accessory.origin);
   const double right = accessory.origin[0] - pivot[0];
   const double down = pivot[1] - accessory.origin[1];
   const Box& canvas = accessory.kind.canvas;
   std::string svg = fmt::format(
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" fill="none" stroke-linecap="round" )svg"
-      R"svg(stroke-linejoin="round"><g transform="translate({} {})">{}</g></svg>)svg",
-      canvas[0] + right, canvas[1] + down, canvas[2], canvas[3], right, down,
-      pieces.Compose(accessory.outfit));
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" fill="none" )svg"
+      R"svg(stroke-linecap="round" stroke-linejoin="round">)svg"
+      R"svg(<g transform="translate({} {})">{}</g></svg>)svg",
+      canvas[0] + right, canvas[1] + down, canvas[2], canvas[3], right, down, elements);
   const size_t hash = std::hash<std::string>{}(svg);
   return std::make_shared<const Drawing>(Drawing{folder / accessory.Asset(), std::move(svg), hash});
 }
@@ -40,23 +47,17 @@ void FitToSlot(const Box& touch, Recipe& thumbnail) {
   thumbnail.fit = size;
 }
 
-/// A faint shadow, without which pearls and white hats vanish on a pale slot.
-std::string ThumbnailShadow(const Kind& kind) {
-  const double units = kind.canvas[2] / kSlotUnits[0];  // of the drawing, for about one of the slot
-  return fmt::format("svg>g{{filter:drop-shadow(0 {}px {}px rgba(96,48,104,.5))}}", 1.2 * units,
-                     units);
-}
-
 }  // namespace
 
 std::vector<Recipe> WardrobeRecipes(const Catalogue& catalogue, const fs::path& folder) {
   const Pieces pieces(folder);
   std::vector<Recipe> recipes;
   for (const Accessory& accessory : catalogue.accessories) {
+    const std::string elements = About(catalogue.file.string() + ": " + accessory.title,
+                                       [&] { return pieces.Compose(accessory.outfit); });
     Recipe worn;
     worn.source = catalogue.file;
-    worn.drawing = About(catalogue.file.string() + ": " + accessory.title,
-                         [&] { return Draw(accessory, pieces, folder); });
+    worn.drawing = Draw(accessory, elements, folder);
     worn.trim = true;
     if (!accessory.pivot) worn.pivot = {0.5, 0.5};
     // The strip shows one colourway of every design before the next, so these are seen together.
@@ -67,7 +68,7 @@ std::vector<Recipe> WardrobeRecipes(const Catalogue& catalogue, const fs::path& 
     thumbnail.name = "Items/Thumbs/thumb_" + accessory.Asset();
     thumbnail.atlas = "thumbs/" + group;
     thumbnail.pivot = {0.5, 0.5};
-    thumbnail.css = ThumbnailShadow(accessory.kind);
+    thumbnail.drawing = Draw(accessory, Shadowed(elements, accessory.kind), folder);
     FitToSlot(accessory.thumbnail, thumbnail);
 
     worn.atlas = "worn/" + group;
