@@ -71,7 +71,7 @@ TEST_F(ScrollViewTest, SwitchedOffMidDragItLetsGoForGood) {
 }
 
 TEST_F(ScrollViewTest, WheelStopsAtTheEnds) {
-  Input::Post({.kind = InputEvent::Kind::Move, .value = PixelsOf({0, 0})});
+  DragTo({0, 0});
   for (const auto& [notches, scrolled] : {std::pair(-2, 240), {5, 0}, {-100, 2000}}) {
     Input::Post({.kind = InputEvent::Kind::Wheel, .value = Vec2(0, notches)});
     Frames(1);

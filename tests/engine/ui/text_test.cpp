@@ -31,7 +31,7 @@ class TextTest : public WidgetTest {
     for (int y = 0; y < screen.size.y; ++y) {
       for (int x = 0; x < screen.size.x; ++x) {
         if (screen.At(x, y) != color) continue;
-        const Vec2 point = Screen::ToWorld(Vec2(x, screen.size.y - y)) * kUnitsPerWorldUnit;
+        const Vec2 point = root->ToLocal(Screen::ToWorld(Vec2(x, screen.size.y - y)));
         ink = ink.Union({point, point});
       }
     }

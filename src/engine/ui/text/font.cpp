@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/service.h"
-#include "engine/data/files.h"
 #include "engine/data/resources.h"
 #include "engine/ui/text/typeface.h"
 #include "engine/ui/text/utf8.h"
@@ -51,12 +50,12 @@ struct FontEntry {
 class FontLibrary : public Service {
  public:
   FontLibrary() {
-    const auto file = Resources::Find("settings", "fonts", {".json"});
     try {
-      _entries = FromJsonText<decltype(_entries)>(file ? Files::Read(*file).value_or("") : "",
-                                                  {.strict = true});
+      Resources::ReadJson("settings", "fonts", [&](const Json& json) {
+        _entries = FromJson<decltype(_entries)>(json, {.strict = true});
+      });
     } catch (const DataError& error) {
-      Log::Error(fmt::format("settings/fonts.json: {}", error.what()));
+      Log::Error(error.what());
     }
   }
 
