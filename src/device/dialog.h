@@ -23,7 +23,7 @@ class Dialogs {
 
   /// Does nothing while one is open.
   virtual void Show(Dialog dialog) = 0;
-  /// Stays true through the frame that closes it. Meanwhile the back key is the dialog's.
+  /// Meanwhile the game does not see the back key.
   virtual bool IsOpen() const = 0;
 };
 
