@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/open_device.h"
+#include "app/wiring.h"
+#include "core/settings/settings_manager.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 
@@ -13,6 +15,8 @@ Game::Game(Options options, Begin begin) {
   // After the engine, which reads the settings that name the app.
   device::Install(OpenDevice(options));
   engine::Engine::SetDataFolder(device::Current().system->App().data_folder);
+  KivoCore::SettingsManager::ReadFiles();
+  WireManagers();
   if (begin == Begin::FirstScene) engine::Scenes::Load(0);
 }
 

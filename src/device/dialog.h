@@ -6,7 +6,7 @@
 namespace device {
 
 /// A question of the system's own, over everything that the game draws. The back key or a tap
-/// outside closes it without an answer.
+/// outside closes it without an answer. Its texts are drawn from left to right as they are given.
 struct Dialog {
   std::string title;
   std::string message;

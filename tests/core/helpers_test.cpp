@@ -43,7 +43,9 @@ TEST_F(HelpersTest, AnItemIsScrolledToTheMiddle) {
       "components": {"ScrollView": {"content": "Content"}},
       "children": [{"name": "Content", "rect": {"size": [1000, 100]}, "children": [
         {"name": "Item", "rect": {"position": [200, 0]}},
-        {"name": "Last", "rect": {"position": [480, 0]}}]}]})", root).Get<engine::ScrollView>();
+        {"name": "Last", "rect": {"position": [480, 0]}}]}]})",
+                      root)
+                    .Get<engine::ScrollView>();
   EXPECT_THAT(GetScrollRectCenteredNormalizedPosition(view, *view.content->Find("Item")),
               IsNear(0.75f, 0.0f, 0.001f));
   EXPECT_EQ(GetScrollRectCenteredNormalizedPosition(view, *view.content->Find("Last")).x, 1);

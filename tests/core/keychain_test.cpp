@@ -28,7 +28,8 @@ TEST_F(KeychainTest, SiblingsHaveTheMakersNameProviderAndSignature) {
   Install(older);
   Install("org.other.name");
   Install("com.example.kivo.noprovider", device::Platform::Ios);
-  engine::Files::Write(Install("com.example.kivo.forged").system->App().data_folder / "signature", "0");
+  engine::Files::Write(Install("com.example.kivo.forged").system->App().data_folder / "signature",
+                       "0");
   engine::Files::Write(options.device / "com.example.kivo.broken/manifest.json", "{");
   EXPECT_THAT(AndroidKivoGamesOnDeviceGetter::GetKivoAppsOnDeviceNotThisInternal(),
               ElementsAre(older, kSibling));

@@ -45,7 +45,9 @@ class StoresTest : public support::EngineTest {
   static FileManager& Files() { return *FileManager::instance; }
 
  private:
-  static void Create(const std::string& name) { engine::Template::Load("KivoCore/" + name).Spawn(); }
+  static void Create(const std::string& name) {
+    engine::Template::Load("KivoCore/Managers/" + name).Spawn();
+  }
 };
 
 }  // namespace KivoCore

@@ -74,7 +74,8 @@ TEST_F(DeviceTest, KeysAreEncryptedAndADamagedStoreStartsAfresh) {
   keys.SetValue("token", "very secret", {});
   const fs::path vault = Current().system->App().data_folder / "keys";
   EXPECT_THAT(Files::Read(vault / "store").value(), Not(HasSubstr("secret")));
-  EXPECT_EQ(fs::status(vault / "key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(vault / "key").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
 
   fs::remove(vault / "key");
   EXPECT_EQ(keys.GetValue("token"), std::nullopt);
@@ -104,8 +105,8 @@ TEST_F(DeviceTest, AppsThatWriteKeysAtOnceLoseNone) {
 
 TEST_F(DeviceTest, AnAddressReachesTheAppsCommandAsOneUntouchedArgument) {
   const fs::path seen = folder.Path() / "seen";
-  const Device app =
-      Install("store", "maker", {"sh", "-c", R"(printf %s "$1" > "$0.new"; mv "$0.new" "$0")", seen});
+  const Device app = Install("store", "maker",
+                             {"sh", "-c", R"(printf %s "$1" > "$0.new"; mv "$0.new" "$0")", seen});
   const std::string url = "store://details?id=$(reboot) ; 'x' *";
   ASSERT_TRUE(app.apps->OpenUrl(url));
   for (int tries = 0; !fs::exists(seen) && tries < 1000; ++tries) {
@@ -157,8 +158,8 @@ TEST_F(DeviceTest, TheDialogAnswersByItsButtonsAndIsCancelledOtherwise) {
   };
   for (const auto& [act, expected] : kCases) {
     std::string answer;
-    Current().dialogs->Show({"Quit", "Really?", "Yes", "No", [&] { answer += "yes"; },
-                             [&] { answer += "no"; }});
+    Current().dialogs->Show(
+        {"Quit", "Really?", "Yes", "No", [&] { answer += "yes"; }, [&] { answer += "no"; }});
     game->Frames();
     tap("Message");
     ASSERT_TRUE(Current().dialogs->IsOpen());

@@ -40,7 +40,8 @@ class SiblingAppsTest : public support::GameTest {
     return app.Ask(command).at("value");
   }
   /// A change by another app is seen after a resume, and is pushed beside that app's frames.
-  static bool SeesAfterResume(DrivenApp& app, const std::string& command, const std::string& value) {
+  static bool SeesAfterResume(DrivenApp& app, const std::string& command,
+                              const std::string& value) {
     for (int tries = 0; tries < 100; ++tries) {
       for (const char* step : {"focus off", "focus on", "wait 0.2"}) app.Ask(step);
       if (Value(app, command) == value) return true;
@@ -79,7 +80,8 @@ TEST_F(SiblingAppsTest, ShareFilesAndKeysUntilTheHolderIsRemoved) {
 
   first.reset();
   fs::remove_all(options.device / kFirst);
-  EXPECT_TRUE(SeesAfterResume(*second, std::string("pref ") + AndroidFileManager::SAVE_PACAKAGE, kSecond));
+  EXPECT_TRUE(
+      SeesAfterResume(*second, std::string("pref ") + AndroidFileManager::SAVE_PACAKAGE, kSecond));
   EXPECT_TRUE(GetsPicture(*second));
   EXPECT_EQ(downloads, 2);
   EXPECT_EQ(Value(*second, "key pet"), "fish");

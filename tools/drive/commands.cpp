@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "drive/inspect.h"
+#include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
 #include "engine/data/prefs.h"
-#include "drive/stores.h"
 
 namespace drive {
 using namespace engine;
@@ -95,7 +95,8 @@ const std::map<std::string, Command> kCommands{
     {"key", [](auto&, auto& args, auto& answer) { Stores::Key(args.Text(), answer); }},
     {"file", [](auto&, auto& args, auto& answer) { Stores::SharedText(args.Text(), answer); }},
     {"pref", [](auto&, auto& args, auto& answer) { Stores::Pref(args.Text(), answer); }},
-    {"picture", [](auto& game, auto& args, auto& answer) { Stores::Picture(game, args.Text(), answer); }},
+    {"picture",
+     [](auto& game, auto& args, auto& answer) { Stores::Picture(game, args.Text(), answer); }},
 };
 
 }  // namespace

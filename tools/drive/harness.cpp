@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "device/device.h"
-#include "engine/media/mixer.h"
 #include "engine/data/files.h"
 #include "engine/input.h"
+#include "engine/media/mixer.h"
 #include "engine/render/screen.h"
 
 namespace drive {
@@ -47,7 +47,8 @@ Harness::Harness(app::Options options, app::Game::Begin begin, bool network) {
   });
   _game.emplace(std::move(options), begin);
   Mixer::OnClipStarted().Subscribe(*this, [this](const auto& name) { _sounds.push_back(name); });
-  device::Current().apps->on_opened.Subscribe(*this, [this](const auto& what) { _opened.push_back(what); });
+  device::Current().apps->on_opened.Subscribe(
+      *this, [this](const auto& what) { _opened.push_back(what); });
 }
 
 Harness::~Harness() {

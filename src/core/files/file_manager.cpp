@@ -44,8 +44,8 @@ void FileManager::OnFirstFrame() {
     const std::string stored = engine::Prefs::GetText(PREFS_KEY);
     if (!stored.empty()) _nameList = engine::FromJsonText<NameList>(stored);
   } catch (const engine::DataError& error) {
-    SystemLogError(fmt::format("LoadFilesList: Failed! PREFS_KEY[{}] Exception[{}]", PREFS_KEY,
-                               error.what()));
+    SystemLogError(
+        fmt::format("LoadFilesList: Failed! PREFS_KEY[{}] Exception[{}]", PREFS_KEY, error.what()));
   }
   _isReady = true;
 }
@@ -138,7 +138,8 @@ TexturePtr FileManager::Cached(const Textures& cache, const std::string& texture
 }
 
 std::string FileManager::SetPrivatePathIfNeeded(const std::string& path) {
-  return Utils::IsIOS() && !path.empty() ? device::Current().ios->WritablePath(path).string() : path;
+  return Utils::IsIOS() && !path.empty() ? device::Current().ios->WritablePath(path).string()
+                                         : path;
 }
 
 std::string FileManager::GetTexturePathFromName(const std::string& textureName) {

@@ -78,10 +78,10 @@ TexturePtr FileManager::TryLoadSharedTexture(const std::string& textureName) {
   if (!CanLoad(textureName) || !HasSharedArea()) return nullptr;
   if (TexturePtr cached = Cached(_cachedSharedTextures, textureName)) return cached;
   if (!SharedTextureExists(textureName)) return nullptr;
-  const TexturePtr texture =
-      IsAndroidBuild() ? AndroidFileManager::Instance->GetTexture2D(textureName)
-                       : LoadFile("TryLoadSharedTexture", textureName,
-                                  GetSharedTexturePathFromName(textureName));
+  const TexturePtr texture = IsAndroidBuild()
+                                 ? AndroidFileManager::Instance->GetTexture2D(textureName)
+                                 : LoadFile("TryLoadSharedTexture", textureName,
+                                            GetSharedTexturePathFromName(textureName));
   if (!texture) return nullptr;
   texture->name = "SharedTexture_" + textureName;
   return _cachedSharedTextures[textureName] = texture;
@@ -170,7 +170,8 @@ bool FileManager::SaveSharedTextFile(const std::string& fileName, const std::str
 }
 
 bool FileManager::DeleteSharedTextFile(const std::string& fileName, bool logErrorIfNotExist) {
-  if (IsAndroidBuild()) return AndroidFileManager::Instance->DeleteFile(fileName, logErrorIfNotExist);
+  if (IsAndroidBuild())
+    return AndroidFileManager::Instance->DeleteFile(fileName, logErrorIfNotExist);
   return HasSharedArea() &&
          FileAccess::DeleteIfPresent("DeleteSharedTextFile", GetSharedTextFilePath(fileName),
                                      logErrorIfNotExist);

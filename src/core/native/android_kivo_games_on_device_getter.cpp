@@ -13,7 +13,8 @@ namespace {
 const engine::ComponentType<AndroidKivoGamesOnDeviceGetter> kType;
 
 bool IsMakersName(const DeviceSettings& settings, const std::string& package) {
-  return package.starts_with(settings.packagePrefix) || std::ranges::count(settings.olderPackages, package) > 0;
+  return package.starts_with(settings.packagePrefix) ||
+         std::ranges::count(settings.olderPackages, package) > 0;
 }
 
 }  // namespace
@@ -32,8 +33,8 @@ std::vector<std::string> AndroidKivoGamesOnDeviceGetter::GetKivoAppsOnDeviceNotT
   std::vector<std::string> siblings;
   for (const auto& [name, providers] : device.apps->Installed()) {
     if (name != device.system->App().package &&
-        std::ranges::count(providers, device::FileProvider::kClassName) > 0 && IsMakersName(settings, name) &&
-        device.apps->IsSignedByMaker(name)) {
+        std::ranges::count(providers, device::FileProvider::kClassName) > 0 &&
+        IsMakersName(settings, name) && device.apps->IsSignedByMaker(name)) {
       siblings.push_back(name);
     }
   }

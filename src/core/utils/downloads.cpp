@@ -20,7 +20,8 @@ Routine DownloadTexture(std::string uri, std::function<void(engine::TexturePtr)>
   }
   const TextureDecoding decoding([transfer] { return transfer.Body(); });
   co_await decoding.Finished();
-  if (!decoding.Texture()) co_return SystemLogError("texture is not Texture2D for uri[" + uri + "]");
+  if (!decoding.Texture())
+    co_return SystemLogError("texture is not Texture2D for uri[" + uri + "]");
   if (assign) assign(decoding.Texture());
   if (assignData) assignData(transfer.Body());
 }
