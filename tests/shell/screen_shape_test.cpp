@@ -21,8 +21,8 @@ class ScreenShapeTest : public support::GameTest, public testing::WithParamInter
 
 TEST_P(ScreenShapeTest, HelpersCorrectTheirObjectForIt) {
   const auto [screen, tallness, scaler_scale, type] = GetParam();
-  options.engine.size = screen;
-  Launch(app::Game::Begin::Empty);
+  options.engine.screen = screen;
+  Launch(app::Game::Begin::Nothing);
   const SceneObject& all = Spawn(R"({"components": {"UiRoot": {}}, "children": [
     {"rect": {"position": 5, "size": 50}, "components": {
       "TallScreenPositioner": {"positionThin": [10, 0], "positionVaryThin": [20, 0]},

@@ -1,4 +1,5 @@
-#include "shell/scrolling/infinite_scroll.h"
+#include <fmt/format.h>
+
 #include "shell/scrolling/inner_scroll_rect.h"
 #include "shell/scrolling/snap_scroll_rect.h"
 #include "support/engine_test.h"
@@ -20,11 +21,11 @@ class PagedStripTest : public support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     AddResource("templates/Dot.json", R"({"children": [{"name": "Full", "active": false}]})");
-    Template::Load("KivoCore/SoundManager").Spawn();
+    Spawn(R"({"components": {"Loader": {}}})");
     SceneObject& object = Spawn(R"({"rect": {"size": 100}, "components": {"TouchArea": {},
       "ScrollView": {"content": "Pages", "vertical": false},
       "SnapScrollRect": {"scrollBarPoint": "Dot", "scrollBarPointsGrid": "Dots",
-                         "leftSoundEvent": "Left", "rightSoundEvent": "Right"}},
+                         "leftSoundEvent": "Swipe Left", "rightSoundEvent": "Swipe Right"}},
       "children": [{"name": "Pages", "rect": {"size": [500, 100]}}, {"name": "Dots"}]})",
                                 root);
     object.Add<DragRouter>();
@@ -62,8 +63,8 @@ TEST_F(PagedStripTest, DragsAndFlingsChooseThePage) {
     std::string sound;
   };
   const Case cases[] = {
-      {2, -40, false, 2, ""},     {2, -60, false, 3, "Right"}, {2, 80, false, 1, "Left"},
-      {2, 144, false, 0, "Left"}, {2, -20, true, 3, "Right"},  {2, 20, true, 1, "Left"},
+      {2, -40, false, 2, ""},     {2, -60, false, 3, "Swipe Right"}, {2, 80, false, 1, "Swipe Left"},
+      {2, 144, false, 0, "Swipe Left"}, {2, -20, true, 3, "Swipe Right"},  {2, 20, true, 1, "Swipe Left"},
       {0, 60, true, 0, ""},       {4, -60, true, 4, ""}};
   for (const auto& [start, distance, fling, page, sound] : cases) {
     SCOPED_TRACE(fmt::format("from {} by {}", start, distance));
@@ -75,7 +76,7 @@ TEST_F(PagedStripTest, DragsAndFlingsChooseThePage) {
     EXPECT_THAT(std::exchange(told, {}), ElementsAre(page));
     EXPECT_NEAR(strip->ScrollValue(), page / 4.0f, 1e-3f);
     EXPECT_EQ(Dots(), std::string(5, '.').replace(page, 1, "o"));
-    SOUNDCHECK
+    EXPECT_EQ(fmt::format("{}", fmt::join(game->TakeSounds(), ",")), sound);
   }
 }
 

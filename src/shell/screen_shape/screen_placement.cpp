@@ -1,6 +1,6 @@
 #include "shell/screen_shape/screen_placement.h"
 
-#include "core/utils/logging.h"
+#include "core/utils/system_log.h"
 #include "core/utils/timers.h"
 
 namespace KivoCore {

@@ -80,8 +80,8 @@ void SnapScrollRect::DragEnd() {
   }
   SwitchPoints();
   if (CurrentIndex != _previousIndex) {
-    KivoCore::SoundManager::Instance->PlayEvent(
-        CurrentIndex > _previousIndex ? rightSoundEvent : leftSoundEvent, 0, 0, 0);
+    KivoCore::SoundManager::instance->PlayEvent(
+        CurrentIndex > _previousIndex ? rightSoundEvent : leftSoundEvent);
   }
   MoveToPanelHandler.Raise(CurrentIndex);
 }
