@@ -14,11 +14,16 @@ using enum EasingTypes;
 TEST(EasingFunctions, EveryCurveHasItsShapeAndHoldsItsEnds) {
   // The "in" and "in-out" forms at 0.3, and the "out" form at 0.5.
   const std::tuple<EasingTypes, float, float, float> families[] = {
-      {QuadraticIn, 0.09f, 0.75f, 0.18f},          {QuarticIn, 0.0081f, 0.9375f, 0.0648f},
-      {QuinticIn, 0.00243f, 0.96875f, 0.03888f},   {CubicIn, 0.027f, 0.875f, 0.108f},
-      {ExponentialIn, 0.00781f, 0.96875f, 0.03125f}, {CircularIn, 0.04606f, 0.86603f, 0.1f},
-      {SinusoidalIn, 0.10899f, 0.70711f, 0.20611f},  {ElasticIn, 0, 1, 0.03125f},
-      {BounceIn, 0.06937f, 0.765625f, 0.045f},     {BackIn, -0.0802f, 1.0877f, -0.07883f}};
+      {QuadraticIn, 0.09f, 0.75f, 0.18f},
+      {QuarticIn, 0.0081f, 0.9375f, 0.0648f},
+      {QuinticIn, 0.00243f, 0.96875f, 0.03888f},
+      {CubicIn, 0.027f, 0.875f, 0.108f},
+      {ExponentialIn, 0.00781f, 0.96875f, 0.03125f},
+      {CircularIn, 0.04606f, 0.86603f, 0.1f},
+      {SinusoidalIn, 0.10899f, 0.70711f, 0.20611f},
+      {ElasticIn, 0, 1, 0.03125f},
+      {BounceIn, 0.06937f, 0.765625f, 0.045f},
+      {BackIn, -0.0802f, 1.0877f, -0.07883f}};
   for (const auto& [first, in, out, in_out] : families) {
     const std::pair<float, float> samples[] = {{0.3f, in}, {0.5f, out}, {0.3f, in_out}};
     for (int form = 0; form < 3; ++form) {
@@ -48,6 +53,7 @@ class PooledTweenTest : public support::EngineTest {
 };
 
 TEST_F(PooledTweenTest, StepsAtOnceLandsExactlyAndIsUsedAgain) {
+  game->Frames();
   const TweenPtr tween = Short([&] { ++completions; });
   tween->Play();
   EXPECT_THAT(values, ElementsAre(FloatNear(3, 1e-3f)));
@@ -61,7 +67,11 @@ TEST_F(PooledTweenTest, StepsAtOnceLandsExactlyAndIsUsedAgain) {
 
 TEST_F(PooledTweenTest, PingPongTurnsRoundUntilStoppedEvenByItsCompletion) {
   TweenPtr tween;
-  tween = Short([&] { if (++completions == 2) tween->Stop(); }, TweenRepeat::PingPong);
+  tween = Short(
+      [&] {
+        if (++completions == 2) tween->Stop();
+      },
+      TweenRepeat::PingPong);
   tween->Play();
   game->Wait(1);
   EXPECT_EQ(completions, 2);

@@ -58,21 +58,20 @@ TEST_P(ScreenShapeTest, HelpersCorrectTheirObjectForIt) {
               testing::ElementsAreArray(std::vector<std::string>(
                   landscape, "No case found for screenType[" + EnumName(type) + "]")));
 
-  all.Child(6).Get<Image>()->sprite = Sprite::Load("Kit/button_close");
+  all.Child(6).Get<Image>()->sprite = Sprite::Load("Kit/circle");
   game->Frames();
   const float side = std::max(all.Width(), all.Height());
   EXPECT_THAT(all.Child(6).Extent(), IsNear(side, side, 0.5f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AtTheLimits, ScreenShapeTest,
-    testing::Values(Shape{{400, 800}, 2, 0.5f, ScreenType::VeryTall},
-                    Shape{{500, 800}, 1, 1, ScreenType::Tall},
-                    Shape{{800, 800}, 0, 9, ScreenType::PortraitTablet},
-                    Shape{{800, 600}, 0, 2, ScreenType::LandscapeTablet},
-                    Shape{{800, 500}, 0, 4, ScreenType::Wide},
-                    Shape{{800, 400}, 0, 6, ScreenType::VeryWide}),
-    [](const auto& shape) { return EnumName(shape.param.type); });
+INSTANTIATE_TEST_SUITE_P(AtTheLimits, ScreenShapeTest,
+                         testing::Values(Shape{{400, 800}, 2, 0.5f, ScreenType::VeryTall},
+                                         Shape{{500, 800}, 1, 1, ScreenType::Tall},
+                                         Shape{{800, 800}, 0, 9, ScreenType::PortraitTablet},
+                                         Shape{{800, 600}, 0, 2, ScreenType::LandscapeTablet},
+                                         Shape{{800, 500}, 0, 4, ScreenType::Wide},
+                                         Shape{{800, 400}, 0, 6, ScreenType::VeryWide}),
+                         [](const auto& shape) { return EnumName(shape.param.type); });
 
 }  // namespace
 }  // namespace KivoCore

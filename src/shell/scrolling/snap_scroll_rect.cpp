@@ -80,8 +80,8 @@ void SnapScrollRect::DragEnd() {
   }
   SwitchPoints();
   if (CurrentIndex != _previousIndex) {
-    KivoCore::SoundManager::instance->PlayEvent(
-        CurrentIndex > _previousIndex ? rightSoundEvent : leftSoundEvent);
+    KivoCore::SoundManager::instance->PlayEvent(CurrentIndex > _previousIndex ? rightSoundEvent
+                                                                              : leftSoundEvent);
   }
   MoveToPanelHandler.Raise(CurrentIndex);
 }
