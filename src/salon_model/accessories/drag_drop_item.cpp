@@ -18,9 +18,9 @@ constexpr float kFallSpeed = 5000;     // a second
 
 }  // namespace
 
-DragDropItem& DragDropItem::Wear(std::string_view name, AccessoryKind kind, const Sprite& sprite,
+DragDropItem& DragDropItem::Wear(AccessoryKind kind, const Sprite& sprite,
                                  SceneObject& parent, Vec2 position) {
-  SceneObject& object = SceneObject::Create(std::string(name), parent);
+  SceneObject& object = SceneObject::Create(std::string(WornName(kind)), parent);
   object.layer = kWornObjectLayer;
   object.SetPosition(position);
   object.Add<TriggerBody>();

@@ -8,7 +8,7 @@
 class DragDropItem : public DragItem {
  public:
   /// Hangs a new one on her, at a position in the parent's space.
-  static DragDropItem& Wear(std::string_view name, AccessoryKind kind, const engine::Sprite& sprite,
+  static DragDropItem& Wear(AccessoryKind kind, const engine::Sprite& sprite,
                             engine::SceneObject& parent, engine::Vec2 position);
 
   /// A tap brings it to the front.

@@ -73,7 +73,7 @@ bool HangingItemUser::Drop() {
 }
 
 void HangingItemUser::Hang(SceneObject& parent) const {
-  DragDropItem& worn = DragDropItem::Wear(WornName(_kind), _kind, Object().Get<SpriteView>()->sprite, parent,
+  DragDropItem& worn = DragDropItem::Wear(_kind, Object().Get<SpriteView>()->sprite, parent,
                                           parent.ToLocal(Object().WorldPosition()));
   worn.Bind(*ThumbnailItem);
 }

@@ -98,7 +98,7 @@ void ParseArrayClass(const std::string& path, Table<Record>& table, Convert conv
   const auto text = KivoCore::Utils::LoadFromResources<KivoCore::TextAsset>(path);
   if (!text) return;
   try {
-    for (const Stored& stored : FromJsonText<std::vector<Stored>>(*text)) {
+    for (const Stored& stored : FromJsonText<std::vector<Stored>>(text.text)) {
       if (!table.emplace(stored.ID, std::invoke(convert, stored)).second) {
         throw DataError(fmt::format("the id {} is there twice", stored.ID));
       }

@@ -25,7 +25,7 @@ Routine GetServerTime(std::function<void(int64_t)> assign) {
   co_await transfer.Finished();
 
   std::tm date{};
-  std::istringstream header(transfer.Header("Date"));
+  std::istringstream header(transfer.Date());
   if (transfer.Ok() && header >> std::get_time(&date, "%a, %d %b %Y %H:%M:%S GMT")) {
     assign(int64_t{::timegm(&date)} * 1000);
   } else {

@@ -20,7 +20,8 @@ void FillStringBuilderWithInts(std::string& stringBuilder, const std::set<Elemen
 
 template <class Record>
 bool TryLoadFromPrefs(const std::string& key, std::optional<Record>& loadedObject) {
-  return KivoCore::Utils::TryLoadSerializableClassFromPrefs(key, loadedObject);
+  loadedObject = KivoCore::Utils::TryLoadSerializableClassFromPrefs<Record>(key);
+  return loadedObject.has_value();
 }
 
 /// Asks the web server that the setting `timeServer` names for its date, and hands it to `assign`
