@@ -27,7 +27,12 @@ endfunction()
 # linker must keep the objects that no code refers to.
 function(link_game target)
   target_link_libraries(${target} PRIVATE app)
-  set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE WHOLE_ARCHIVE ${GAME_LAYERS})
+  foreach(layer ${GAME_LAYERS})
+    get_target_property(type ${layer} TYPE)
+    if(type STREQUAL STATIC_LIBRARY)
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
+    endif()
+  endforeach()
   add_dependencies(${target} resources)
 endfunction()
 
