@@ -8,13 +8,16 @@
 
 int main(int argc, char** argv) {
   std::filesystem::path device;
-  int port = 0;
+  int port = 0, games = 0;
+  bool in_review = false;
   std::map<std::string, std::string> settings;
 
   CLI::App cli("The development server of Kivo Hair Salon. Prints its address, then serves.");
   cli.add_option("--device", device, "The device folder that holds the accounts and the outbox")
       ->required();
   cli.add_option("--port", port, "On loopback; a free one by default")->check(CLI::Range(0, 65535));
+  cli.add_option("--games", games, "Fill the library with so many made-up games, in ten rows");
+  cli.add_flag("--in-review", in_review, "Tell the game that a store is reviewing it");
   cli.add_option("--set", CLI::callback_t{}, "Override a signing key, as in the game")
       ->type_name("NAME=VALUE")
       ->take_all()
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
   try {
     server::Options options = server::Options::ForGame(device, settings);
     options.port = port;
+    options.library_games = games;
+    options.in_review = in_review;
     const server::Server server(std::move(options));
     std::cout << server.Url() << '\n' << std::flush;
     int signal = 0;

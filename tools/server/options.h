@@ -15,6 +15,10 @@ struct Options {
   std::string public_key, device_key;
   /// Served under "/files/".
   std::filesystem::path files;
+  /// Above 0, the library's rows give way to `library_rows` rows that share so many made-up games.
+  int library_games = 0, library_rows = 10;
+  /// Tells the game that a store is reviewing it.
+  bool in_review = false;
 
   /// With the keys of the game's settings, or of `overrides` by the settings' names, and with the
   /// sample files beside the game's resources. Throws `DataError`.
