@@ -32,10 +32,11 @@ struct Codec<SortingLayer> : ValueCodec<SortingLayer> {
   static void Write(const SortingLayer& value, Json& json);
 };
 
-/// Things draw by layer, then by order, then as the hierarchy lists them.
+/// Things draw by layer, then by order, then by rank, then as the hierarchy lists them.
 struct Depth {
   SortingLayer layer;
   int order = 0;
+  int rank = 0;
   auto operator<=>(const Depth&) const = default;
 };
 

@@ -1,0 +1,85 @@
+
+#include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_root.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class RenderTest : public support::EngineTest {
+ protected:
+  std::string PixelAt(float x, float y) {
+    game->Frames();
+    return Screen::Capture().At(At(x, y).x, At(x, y).y).Hex().substr(0, 6);
+  }
+};
+
+TEST_F(RenderTest, LayersMasksAndGroupsDecideThePixels) {
+  Spawn(R"({"components": {"Camera": {"background": "0000FF"}}})");
+  Spawn(R"({"rect": {"size": 100}, "components": {"ClipMask": {}, "UiGroup": {"alpha": 0.6}},
+      "children": [{"rect": {"size": 400}, "components": {"Image": {"color": "FF0000"}}}]})",
+        root);
+  SceneObject& behind = Spawn(R"({"rect": {"size": 200, "position": [100, 0]},
+      "components": {"UiRoot": {"layer": "Background"}, "Image": {"color": "00FF00"}}})",
+                              root);
+  EXPECT_EQ(PixelAt(-20, 0), "990066");
+  EXPECT_EQ(PixelAt(20, 0), "996600");
+  EXPECT_EQ(PixelAt(-60, 0), "0000FF");
+  EXPECT_EQ(PixelAt(60, 0), "00FF00");
+  behind.Get<UiRoot>()->SetEnabled(false);
+  EXPECT_EQ(PixelAt(60, 0), "0000FF");
+}
+
+TEST_F(RenderTest, AFilledPictureShowsItsUpperPartUpright) {
+  Bitmap picture(Size(1, 4), {0, 1, 0, 1});
+  std::ranges::fill_n(picture.pixels.begin(), 8, 255);
+  const Ref<Image> image =
+      Spawn(R"({"rect": {"size": 200}, "components": {"Image": {"fill": 0.9, "fillFrom": "Top"}}})",
+            root)
+          .Get<Image>();
+  image->sprite = Sprite::FromTexture(Texture::FromBitmap(picture));
+  EXPECT_EQ(PixelAt(0, 70), "FFFFFF");
+  EXPECT_EQ(PixelAt(0, -70), "00FF00");
+  EXPECT_EQ(PixelAt(0, -90), "000000");
+}
+
+TEST_F(RenderTest, LeavingAndEnteringAMaskIsNoticed) {
+  SceneObject& item = Spawn(R"({"rect": {"size": 100}, "components": {"ClipMask": {}},
+      "children": [{"rect": {"size": 20}, "components": {"Image": {}}}]})",
+                            root)
+                          .Child(0);
+  std::vector<bool> notices;
+  item.Get<Image>()->on_cull_changed.Subscribe(item,
+                                               [&](bool culled) { notices.push_back(culled); });
+  for (const float x : {0.f, 55.f, 65.f, 300.f, 0.f}) {
+    item.SetPosition({x, 0});
+    game->Frames();
+  }
+  EXPECT_THAT(notices, testing::ElementsAre(true, false));
+}
+
+TEST_F(RenderTest, APageGoesWithItsLastSprite) {
+  const int before = Texture::Alive().count;
+  Sprite sprite = Sprite::Load("Kit/panel");
+  EXPECT_EQ(Texture::Alive().count, before + 1);
+  sprite = {};
+  EXPECT_EQ(Texture::Alive().count, before);
+}
+
+TEST(Bitmap, SurvivesBothFormatsAndRefusesDamagedOrHugeOnes) {
+  const Bitmap picture(Size(40, 30), {1, 0.5f, 0, 1});
+  EXPECT_EQ(Bitmap::Decode(picture.EncodePng(Bitmap::Channels::Rgb)).pixels, picture.pixels);
+  EXPECT_NEAR(Bitmap::Decode(picture.EncodeJpeg()).At(20, 15).g, 0.5, 0.02);
+
+  const Bitmap huge(Size(Bitmap::kMaxSide + 1, 1));
+  const auto cut = [](std::string bytes) { return bytes.erase(bytes.size() - 20); };
+  for (const std::string& bytes :
+       {cut(picture.EncodePng()), cut(picture.EncodeJpeg()), huge.EncodePng(), huge.EncodeJpeg(),
+        std::string("<html>"), std::string()}) {
+    EXPECT_THROW(Bitmap::Decode(bytes), DataError);
+  }
+}
+
+}  // namespace
+}  // namespace engine
