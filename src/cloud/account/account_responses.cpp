@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "core/utils/text.h"
 #include "engine/data/json.h"
 

@@ -2,7 +2,7 @@
 
 #include "cloud/account/user.h"
 #include "cloud/client/kivo_cloud_manager.h"
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "engine/base/clock.h"
 #include "engine/data/prefs.h"
 

@@ -4,7 +4,7 @@
 #include "cloud/client/kivo_cloud_manager.h"
 #include "cloud/client/library_source.h"
 #include "core/settings/settings_manager.h"
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "core/utils/text.h"
 #include "device/device.h"
 #include "engine/data/json.h"
@@ -69,7 +69,7 @@ std::vector<int> InstalledGames() {
 }
 
 Json GameDataVersion() {
-  return {{"game_data_version", SettingsManager::instance->ExtraSettings.gameDataVersion}};
+  return {{"game_data_version", SettingsManager::instance->ExtraSettings().gameDataVersion}};
 }
 
 }  // namespace

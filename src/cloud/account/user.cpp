@@ -3,7 +3,7 @@
 #include "cloud/client/kivo_cloud_manager.h"
 #include "core/keys/android_keycain_manager.h"
 #include "core/keys/keychain_manager.h"
-#include "core/utils/log.h"
+#include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "core/utils/text.h"
 #include "core/utils/timers.h"
@@ -32,7 +32,7 @@ constexpr float kKeyStorePoll = 0.3f;  // seconds
 constexpr int kSaltHalfLength = 10;
 
 bool IsKeyStoreReady() {
-  return !Utils::IsAndroid() || AndroidKeycainManager::Instance->IsReady();
+  return !Utils::IsAndroidBuild() || AndroidKeycainManager::Instance->IsReady();
 }
 
 /// Differs for each app, while the device token is shared. Empty without that token.
@@ -63,7 +63,7 @@ std::optional<std::string_view> SecondOfTwoWords(std::string_view text, char sep
   if (cut == std::string_view::npos) return std::nullopt;
   std::string_view second = text.substr(cut + 1);
   second = second.substr(0, second.find(separator));
-  if (Utils::IsBlank(text.substr(0, cut)) || Utils::IsBlank(second)) return std::nullopt;
+  if (Utils::Trimmed(text.substr(0, cut)).empty() || Utils::Trimmed(second).empty()) return std::nullopt;
   return second;
 }
 

@@ -5,7 +5,7 @@
 #include "core/keys/keychain_manager.h"
 #include "core/lifecycle/app_lifecycle_listener.h"
 #include "core/settings/settings_manager.h"
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "core/utils/timers.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scene_object.h"
@@ -26,7 +26,7 @@ void KivoCloudManager::OnCreate() {
   _settings = Resources::Settings<CloudSettings>("cloud");
   KeychainManager::SetEnvironment(EnumName(Env()));
   Utils::SystemLog("KivoCloud Env: " + EnumName(Env()));
-  if (SettingsManager::instance->ExtraSettings.useCloudGameData) {
+  if (SettingsManager::instance->ExtraSettings().useCloudGameData) {
     Object().Add<KivoCloudGameDataManager>();
   }
 }
@@ -41,11 +41,14 @@ void KivoCloudManager::OnGameResume() {
 }
 
 bool KivoCloudManager::CanUserPerformOperations() const {
-  return !User::IsInitInProgress() && !AppLifecycleListener::IsAboutToCallOnGameResume &&
+  return !User::IsInitInProgress() && !AppLifecycleListener::IsAboutToCallOnGameResume() &&
          !IsSomeOperationInProgress();
 }
 
-void KivoCloudManager::TryPerformUserAction(std::function<void()> action) {
+void KivoCloudManager::TryPerformUserAction(const Referable& asker, std::function<void()> action) {
+  action = [alive = Ref(asker), action = std::move(action)] {
+    if (alive) action();
+  };
   if (!CanUserPerformOperations()) {
     WaitBehindBlocker([this] { return CanUserPerformOperations(); }, std::move(action));
   } else if (!User::CanUseCloud()) {

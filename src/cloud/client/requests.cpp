@@ -5,7 +5,7 @@
 #include "cloud/client/kivo_cloud_manager.h"
 #include "cloud/client/library_source.h"
 #include "core/settings/settings_manager.h"
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "core/utils/platform.h"
 #include "device/device.h"
 #include "engine/data/json.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kLongestPlainToken = 10000;
 
 void AddCommonFields(Json& data) {
-  const GameSettings& game = SettingsManager::instance->MainSettings;
+  const GameSettings& game = SettingsManager::instance->MainSettings();
   data["game_id"] = game.gameId;
   data["bundle_id"] = Utils::IsIOS() ? device::Current().system->App().package : game.iosIdentifier;
   data["build_number"] = game.bundleVersionCode;

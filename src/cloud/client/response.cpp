@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "core/utils/log.h"
+#include "core/utils/system_log.h"
 #include "engine/base/names.h"
 #include "engine/data/json.h"
 
