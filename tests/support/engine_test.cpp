@@ -16,6 +16,12 @@ void GameTest::TearDown() {
 
 void GameTest::Launch(app::Game::Begin begin) { game.emplace(options, begin, network); }
 
+void GameTest::LaunchManagers() {
+  Launch(app::Game::Begin::Nothing);
+  Spawn(R"({"name": "Loader", "components": {"Loader": {}}})");
+  game->Frames();
+}
+
 void GameTest::AddResource(const std::string& path, std::string_view bytes) {
   engine::Files::Write(folder.Path() / "resources" / path, bytes);
 }

@@ -19,6 +19,8 @@ class GameTest : public testing::Test {
 
   /// From the first scene, or with no scene at all. Change `options` before.
   void Launch(app::Game::Begin begin = app::Game::Begin::FirstScene);
+  /// With every manager up and past its first frame, in no scene.
+  void LaunchManagers();
   /// Lays a file over the game's resources: "templates/Door.json".
   void AddResource(const std::string& path, std::string_view bytes);
   /// Makes objects from a template's text.

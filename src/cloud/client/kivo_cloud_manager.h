@@ -39,8 +39,9 @@ class KivoCloudManager : public engine::Component {
                      bool shouldLog = true);
 
   /// Runs the action once the cloud can take a user's request, behind the click blocker while that
-  /// takes time. After 3 s it says that the server is busy instead.
-  void TryPerformUserAction(std::function<void()> action);
+  /// takes time. After 3 s it says that the server is busy instead. The back key works during the
+  /// wait: when `asker` is gone by then the action is dropped, so it may capture the asker.
+  void TryPerformUserAction(const engine::Referable& asker, std::function<void()> action);
   bool CanUserPerformOperations() const;
   /// Analytics events don't count.
   bool IsSomeOperationInProgress() const { return _countOfOperationsInProgress > 0; }

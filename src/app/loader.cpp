@@ -1,0 +1,56 @@
+#include "app/loader.h"
+
+#include "core/lifecycle/app_lifecycle_listener.h"
+#include "core/settings/settings_manager.h"
+#include "core/utils/loading.h"
+#include "core/utils/platform.h"
+#include "engine/engine.h"
+#include "shell/scenes/screen_loader.h"
+#include "shell/sound/background_music.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/windows/window_manager.h"
+
+namespace KivoCore {
+using namespace engine;
+namespace {
+
+const ComponentType<Loader> kType;
+
+constexpr int kFramesPerSecond = 60;
+
+/// From the template that is named after its class. So is its object, by which messages find it.
+template <class Manager>
+void Create(const Ref<Manager>& instance, bool wanted = true) {
+  if (instance || !wanted) return;
+  Utils::LoadFromResources<Template>("KivoCore/Managers/" + TypeName(typeid(Manager))).Spawn();
+}
+
+/// Each may use those above it while it is created.
+void CreateManagers() {
+  Create(SettingsManager::instance);
+  Create(NativeEventsReceiver::Instance, Utils::IsIOS());
+  Create(AppLifecycleListener::Instance);
+  Create(BackgroundMusic::instance);
+  Create(ScreenLoader::instance);
+  Create(SoundManager::instance);
+  Create(WindowManager::instance);
+}
+
+}  // namespace
+
+void Loader::OnCreate() {
+  Engine::SetTargetFrameRate(kFramesPerSecond);
+  Engine::KeepScreenAwake(true);
+  CreateManagers();
+}
+
+void Loader::OnFirstFrame() {
+  for (const Template& extra : SettingsManager::instance->ExtraSettings().persistentObjects) {
+    extra.Spawn();
+  }
+  if (Scenes::Active().BuildIndex() != 0) return;
+  Utils::IncrementPrefsInt(Utils::kAppLaunchKey);
+  Scenes::Load(1);
+}
+
+}  // namespace KivoCore

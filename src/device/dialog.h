@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace device {
+
+/// A question of the system's own, over everything that the game draws. The back key or a tap
+/// outside closes it without an answer.
+struct Dialog {
+  std::string title;
+  std::string message;
+  std::string yes_text;
+  std::string no_text;
+  /// Either may be empty.
+  std::function<void()> on_yes;
+  std::function<void()> on_no;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  /// Does nothing while one is open.
+  virtual void Show(Dialog dialog) = 0;
+  /// Stays true through the frame that closes it. Meanwhile the back key is the dialog's.
+  virtual bool IsOpen() const = 0;
+};
+
+}  // namespace device

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace device {
+
+/// What only the iOS profile asks of the device.
+class IosCalls {
+ public:
+  virtual ~IosCalls() = default;
+
+  /// The folder that all of the maker's apps may read and write.
+  virtual std::filesystem::path AppGroupFolder() = 0;
+  /// How a path must be spelled to write or delete its file: a phone puts "/private" in front.
+  virtual std::filesystem::path WritablePath(const std::filesystem::path& path) const = 0;
+
+  /// These three throw when the storage fails.
+  virtual std::optional<std::string> GetKeychainString(const std::string& key) = 0;
+  virtual void SetKeychainString(const std::string& key, const std::string& value) = 0;
+  /// True when there was such a key.
+  virtual bool RemoveKeychain(const std::string& key) = 0;
+
+  virtual bool IsGameInstalled(const std::string& url_scheme) const = 0;
+  /// Starts the game, or opens its store page when it is not installed.
+  virtual void OpenGame(const std::string& url_scheme, const std::string& store_link) = 0;
+  /// The system's rating sheet, or the link where there is none.
+  virtual void RateApp(const std::string& fallback_link) = 0;
+  /// Starts a mail to the maker.
+  virtual void ContactUs() = 0;
+  virtual void OnGameResume() {}
+};
+
+}  // namespace device
