@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/file_manager.h"
-#include "core/utils/loading.h"
+#include "core/files/shared_record.h"
 #include "engine/base/clock.h"
 
 namespace KivoCore::Library {
