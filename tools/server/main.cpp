@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "device/linux/open.h"
 #include "server/server.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path device;
+  std::filesystem::path device = device::UsersDeviceFolder();
   int port = 0;
   std::map<std::string, std::string> settings;
 
   CLI::App cli("The development server of Kivo Hair Salon. Prints its address, then serves.");
-  cli.add_option("--device", device, "The device folder that holds the accounts and the outbox")
-      ->required();
+  cli.add_option("--device", device, "The device folder that holds the accounts and the outbox");
   cli.add_option("--port", port, "On loopback; a free one by default")->check(CLI::Range(0, 65535));
   cli.add_option("--set", CLI::callback_t{}, "Override a signing key, as in the game")
       ->type_name("NAME=VALUE")
