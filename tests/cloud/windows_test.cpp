@@ -20,7 +20,7 @@ class CloudWindows : public support::CloudTest {
     std::string dots;
     for (const auto& dot :
          game->Find("ConnectDevices/Frame/Panel/Content/Dots")->GetAllBelow<Image>()) {
-      dots += dot->sprite.Name() == "Parents/step_current" ? 'x' : '.';
+      dots += dot->sprite->name == "Parents/step_current" ? 'x' : '.';
     }
     return dots;
   }
