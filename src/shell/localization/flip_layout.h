@@ -4,8 +4,8 @@
 
 namespace KivoCore {
 
-/// Mirrors its object's layout group, or without one its children, when it is created in a
-/// language that is written right to left.
+/// Mirrors its object's layout group, and the children that no group places, when it is created in
+/// a language that is written right to left.
 class FlipLayout : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override {
@@ -20,7 +20,7 @@ class FlipLayout : public engine::Component {
   void OnCreate() override;
 };
 
-/// What a `FlipLayout` without a layout group leaves alone on this child.
+/// What the parent's `FlipLayout` leaves alone on this child, when no group places it.
 class FlipParams : public engine::Component {
  public:
   struct FlipParam {
