@@ -3,6 +3,12 @@
 #include "engine/data/files.h"
 
 namespace support {
+namespace {
+
+/// Fails at once, and looks up no name, also in a test that has the network.
+constexpr const char* kNoServer = "none:";
+
+}  // namespace
 
 GameTest::GameTest() {
   options.locale = "en-US";
@@ -14,7 +20,13 @@ void GameTest::TearDown() {
   if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
 }
 
-void GameTest::Launch(app::Game::Begin begin) { game.emplace(options, begin, network); }
+void GameTest::Launch(app::Game::Begin begin) {
+  if (options.server.empty()) options.engine.settings.try_emplace("prodUrl", kNoServer);
+  game.emplace(options, begin, network);
+  if (!options.server.empty()) return;
+  game->ExcuseErrors({"SendRequest: url[", "responseText is null", "] result[Error]",
+                      "_initSafeCounter reached max value!"});
+}
 
 void GameTest::LaunchManagers() {
   Launch(app::Game::Begin::Nothing);
