@@ -1,6 +1,11 @@
 #include "app/loader.h"
 
+#include "core/files/android_file_manager.h"
+#include "core/files/file_manager.h"
+#include "core/keys/android_keycain_manager.h"
 #include "core/lifecycle/app_lifecycle_listener.h"
+#include "core/media/remote_textures_manager.h"
+#include "core/native/android_kivo_games_on_device_getter.h"
 #include "core/settings/settings_manager.h"
 #include "core/utils/loading.h"
 #include "core/utils/platform.h"
@@ -28,7 +33,12 @@ void Create(const Ref<Manager>& instance, bool wanted = true) {
 /// Each may use those above it while it is created.
 void CreateManagers() {
   Create(SettingsManager::instance);
+  Create(FileManager::instance);
   Create(NativeEventsReceiver::Instance, Utils::IsIOS());
+  Create(AndroidKivoGamesOnDeviceGetter::Instance, Utils::IsAndroidBuild());
+  Create(AndroidFileManager::Instance, Utils::IsAndroidBuild());
+  Create(AndroidKeycainManager::Instance, Utils::IsAndroidBuild());
+  Create(RemoteTexturesManager::Instance);
   Create(AppLifecycleListener::Instance);
   Create(BackgroundMusic::instance);
   Create(ScreenLoader::instance);

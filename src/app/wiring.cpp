@@ -1,7 +1,14 @@
 #include "app/wiring.h"
 
+#include "core/files/android_file_manager.h"
+#include "core/files/file_manager.h"
+#include "core/keys/android_keycain_manager.h"
+#include "core/keys/keychain_manager.h"
 #include "core/lifecycle/app_lifecycle_listener.h"
+#include "core/native/android_kivo_games_on_device_getter.h"
+#include "core/native/ios_kivo_api.h"
 #include "core/settings/settings_manager.h"
+#include "core/utils/platform.h"
 #include "shell/sound/background_music.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/window_manager.h"
@@ -16,11 +23,30 @@ void HandOver(const GameExtraSettings& settings) {
   SoundManager::instance->AddAudioEvents(settings.audioEvents);
 }
 
+/// Passes over a manager that this platform does not have.
+template <class Manager>
+Action Resume(const engine::Ref<Manager>& instance) {
+  return [&instance] {
+    if (instance) instance->OnGameResume();
+  };
+}
+
 AppLifecycleListener::Broadcasts Broadcasts() {
   AppLifecycleListener::Broadcasts calls;
   // Caches are forgotten first; then come the files, the cloud, the library, the trackers and
   // analytics.
-  calls.resume = {};
+  calls.resume = {
+      KeychainManager::OnGameResume,
+      Resume(FileManager::instance),
+      Resume(AndroidKivoGamesOnDeviceGetter::Instance),
+      Resume(AndroidFileManager::Instance),
+      [] {
+        if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
+      },
+  };
+  calls.is_suspended = [] {
+    return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
+  };
   return calls;
 }
 

@@ -32,7 +32,7 @@ struct Device {
   std::unique_ptr<IosCalls> ios;
 };
 
-/// Makes it the current device. It comes before the engine, whose data folder it names.
+/// Makes it the current device.
 void Install(Device device);
 /// Throws before `Install`.
 Device& Current();

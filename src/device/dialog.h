@@ -6,7 +6,7 @@
 namespace device {
 
 /// A question of the system's own, over everything that the game draws. The back key or a tap
-/// outside closes it without an answer.
+/// outside closes it without an answer. Its texts are drawn from left to right as they are given.
 struct Dialog {
   std::string title;
   std::string message;
@@ -23,7 +23,7 @@ class Dialogs {
 
   /// Does nothing while one is open.
   virtual void Show(Dialog dialog) = 0;
-  /// Stays true through the frame that closes it. Meanwhile the back key is the dialog's.
+  /// Meanwhile the game does not see the back key.
   virtual bool IsOpen() const = 0;
 };
 

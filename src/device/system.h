@@ -33,7 +33,7 @@ class System {
   virtual Hardware Describe() const = 0;
   /// As the device is set now.
   virtual Locale CurrentLocale() const = 0;
-  /// Raised when memory runs short. Needs the engine.
+  /// Raised when memory runs short.
   virtual engine::Event<>& OnLowMemory() = 0;
 };
 

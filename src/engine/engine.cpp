@@ -130,6 +130,7 @@ void Engine::Run() {
 }
 
 const EngineOptions& Engine::Options() { return g_options; }
+void Engine::SetDataFolder(std::filesystem::path folder) { g_options.data = std::move(folder); }
 void Engine::Quit() { g_quit = true; }
 bool Engine::QuitRequested() { return g_quit; }
 

@@ -44,6 +44,8 @@ class Engine {
   void Run();
 
   static const EngineOptions& Options();
+  /// For when only the settings can tell. It must come before the preferences are first used.
+  static void SetDataFolder(std::filesystem::path folder);
   static void Quit();
   static bool QuitRequested();
   static void SetTargetFrameRate(int frames_per_second);

@@ -35,6 +35,12 @@ bool KeyWentDown(Key key) {
   });
 }
 
+bool TakeKey(Key key) {
+  return std::erase_if(Use<State>().events, [&](const InputEvent& event) {
+           return event.kind == Kind::Key && event.key == key;
+         }) > 0;
+}
+
 void BeginFrame() {
   State& state = Use<State>();
   state.events.clear();

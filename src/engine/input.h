@@ -26,6 +26,8 @@ bool PointerHeld();
 bool PointerWentUp();
 Vec2 PointerPosition();
 bool KeyWentDown(Key key);
+/// The same, but nobody else sees the key afterwards.
+bool TakeKey(Key key);
 /// Everything that this frame took in, in order.
 const std::vector<InputEvent>& Events();
 

@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "drive/inspect.h"
+#include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
+#include "engine/data/prefs.h"
 
 namespace drive {
 using namespace engine;
@@ -61,6 +63,13 @@ struct Arguments {
 void State(Harness& harness, const Arguments&, Json& answer) {
   answer["scenes"] = Json::array();
   for (const Ref<Scene>& scene : Scenes::Loaded()) answer["scenes"].push_back(scene->Name());
+  Json prefs = Json::object();
+  for (const auto& entry : Prefs::All()) {
+    std::visit([&](const auto& value) { prefs[entry.first] = value; }, entry.second);
+  }
+  answer["prefs"] = std::move(prefs);
+  answer["sounds"] = harness.TakeSounds();
+  answer["opened"] = harness.TakeOpened();
   answer["errors"] = harness.TakeErrors();
   answer["log"] = harness.TakeLog();
 }
@@ -83,6 +92,11 @@ const std::map<std::string, Command> kCommands{
     {"find",
      [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},
+    {"key", [](auto&, auto& args, auto& answer) { Stores::Key(args.Text(), answer); }},
+    {"file", [](auto&, auto& args, auto& answer) { Stores::SharedText(args.Text(), answer); }},
+    {"pref", [](auto&, auto& args, auto& answer) { Stores::Pref(args.Text(), answer); }},
+    {"picture",
+     [](auto& game, auto& args, auto& answer) { Stores::Picture(game, args.Text(), answer); }},
 };
 
 }  // namespace

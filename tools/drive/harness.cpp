@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "device/device.h"
 #include "engine/data/files.h"
 #include "engine/input.h"
+#include "engine/media/mixer.h"
 #include "engine/render/screen.h"
 
 namespace drive {
@@ -44,6 +46,9 @@ Harness::Harness(app::Options options, app::Game::Begin begin, bool network) {
     if (level == Log::Level::Error) self->_errors.emplace_back(line);
   });
   _game.emplace(std::move(options), begin);
+  Mixer::OnClipStarted().Subscribe(*this, [this](const auto& name) { _sounds.push_back(name); });
+  device::Current().apps->on_opened.Subscribe(
+      *this, [this](const auto& what) { _opened.push_back(what); });
 }
 
 Harness::~Harness() {

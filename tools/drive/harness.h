@@ -77,9 +77,13 @@ class Harness : public engine::Referable {
   // Each since it was last taken. The log holds the errors too.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
   std::vector<std::string> TakeLog() { return std::exchange(_log, {}); }
+  /// The names of the clips that were started.
+  std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
+  /// The addresses and packages that were handed to the device, which opens none of them.
+  std::vector<std::string> TakeOpened() { return std::exchange(_opened, {}); }
 
  private:
-  std::vector<std::string> _errors, _log;
+  std::vector<std::string> _errors, _log, _sounds, _opened;
   std::optional<TemporaryFolder> _temporary_device;
   std::filesystem::path _device;
   std::optional<app::Game> _game;

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "core/settings/settings_manager.h"
+#include "core/utils/system_log.h"
+#include "device/device.h"
 #include "engine/data/prefs.h"
 
 namespace KivoCore::Utils {
@@ -9,22 +12,21 @@ namespace {
 
 constexpr const char* kForceKey = "KivoCore_EditorForcePlatform";
 
-std::string g_profile = "android";
 std::optional<EditorForcePlatformType> g_forced;
+
+device::Platform Profile() { return device::Current().platform; }
 
 }  // namespace
 
-void UseProfile(const std::string& profile) { g_profile = profile; }
-
-bool IsEditor() { return g_profile == "editor"; }
+bool IsEditor() { return Profile() == device::Platform::Editor; }
 
 bool IsIOS() {
   LoadEditorForcePlatformIfNeeded();
-  return g_profile == "ios" || g_forced == EditorForcePlatformType::IOS;
+  return Profile() == device::Platform::Ios || g_forced == EditorForcePlatformType::IOS;
 }
 
 bool IsAndroid() { return !IsIOS(); }
-bool IsAndroidBuild() { return g_profile == "android"; }
+bool IsAndroidBuild() { return Profile() == device::Platform::Android; }
 
 void SetForcePlatformForNextPlayMode(EditorForcePlatformType platform) {
   LoadEditorForcePlatformIfNeeded();  // or this run would take it
@@ -35,6 +37,21 @@ void LoadEditorForcePlatformIfNeeded() {
   if (g_forced || !IsEditor()) return;
   g_forced = static_cast<EditorForcePlatformType>(engine::Prefs::GetInt(kForceKey));
   engine::Prefs::Remove(kForceKey);
+}
+
+std::string GetPlatformNameForKivoCloud() {
+  using enum GameSettings::AndroidStoreType;
+  const auto store = SettingsManager::instance->MainSettings().androidStore;
+  switch (store) {
+    case GooglePlay:
+      return "googleplay";
+    case AmazonAppStore:
+      return "amazon";
+    case HUAWEIAppGallery:
+      return "huawei";
+  }
+  SystemLogError("No case found for appstore[" + engine::EnumName(store) + "]");
+  return "unknown";
 }
 
 }  // namespace KivoCore::Utils

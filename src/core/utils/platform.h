@@ -18,7 +18,7 @@ enum class EditorForcePlatformType { None, Android, IOS };
 void SetForcePlatformForNextPlayMode(EditorForcePlatformType platform);
 void LoadEditorForcePlatformIfNeeded();
 
-/// "android", "ios" or "editor".
-void UseProfile(const std::string& profile);
+/// The configured Android store, as the server calls it.
+std::string GetPlatformNameForKivoCloud();
 
 }  // namespace KivoCore::Utils

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "device/dialog.h"
-#include "engine/scene/scene_object.h"
 
 namespace device {
 
@@ -9,10 +8,7 @@ namespace device {
 class LinuxDialogs : public Dialogs {
  public:
   void Show(Dialog dialog) override;
-  bool IsOpen() const override { return bool(_open); }
-
- private:
-  engine::Ref<engine::SceneObject> _open;
+  bool IsOpen() const override;
 };
 
 }  // namespace device

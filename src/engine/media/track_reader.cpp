@@ -22,8 +22,8 @@ constexpr size_t kMaxSamples = size_t{10} * 60 * kSampleRate * 2;
 constexpr double kFallbackFrameRate = 30;
 /// Containers that hold their own data. Playlists and the like, which name other sources, are not.
 constexpr const char* kContainers = "mov,matroska,ogg,mp3,wav";
-/// The scaler's vector code may write this far past the last row.
-constexpr size_t kScalerSlackBytes = 64;
+/// The scaler converts blocks of pixels, and leaves out a last block that its row has no room for.
+constexpr int kScalerBlockPixels = 16;
 
 template <class T, void (*Free)(T**)>
 using Owned = std::unique_ptr<T, decltype([](T* owned) { Free(&owned); })>;
@@ -209,13 +209,17 @@ bool TrackReader::ReadPicture(Picture& picture) {
                                           nullptr, nullptr));
   if (!state.scaler) throw DataError("the picture's format is unknown");
 
-  const int strides[4] = {state.size.x * 4};
-  const size_t byte_count = static_cast<size_t>(strides[0]) * state.size.y;
-  picture.bitmap.size = state.size;
-  picture.bitmap.pixels.resize(byte_count + kScalerSlackBytes);
-  uint8_t* const planes[4] = {picture.bitmap.pixels.data()};
+  const int row_bytes = state.size.x * 4;
+  const int strides[4] = {FFALIGN(state.size.x, kScalerBlockPixels) * 4};
+  std::vector<uint8_t>& pixels = picture.bitmap.pixels;
+  pixels.resize(static_cast<size_t>(strides[0]) * (state.size.y + 1));
+  uint8_t* const planes[4] = {pixels.data()};
   sws_scale(state.scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
-  picture.bitmap.pixels.resize(byte_count);
+  for (int row = 1; row < state.size.y && strides[0] != row_bytes; ++row) {
+    std::memmove(&pixels[row * row_bytes], &pixels[row * strides[0]], row_bytes);
+  }
+  pixels.resize(static_cast<size_t>(row_bytes) * state.size.y);
+  picture.bitmap.size = state.size;
 
   picture.start = state.last_end;
   if (frame->best_effort_timestamp != AV_NOPTS_VALUE) {

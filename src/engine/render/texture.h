@@ -39,6 +39,9 @@ class Texture {
   };
   static Census Alive();
 
+  /// For whoever made it to tell it by.
+  std::string name;
+
  private:
   friend class Rasterizer;
   enum class Kind { Picture, Page, Changing };

@@ -1,5 +1,7 @@
 #include "shell/scenes/screen_loader.h"
 
+#include <algorithm>
+
 #include "engine/motion/tweens.h"
 
 namespace KivoCore {
@@ -73,9 +75,11 @@ Routine ScreenLoader::Slide(float duration, ScreenTransitionDirection direction)
 
   const Tweens::Options timing{.seconds = duration};
   Tweens::MoveTo(*leaving, Tweens::X(-side * leaving->Width()), Tweens::Space::Local, timing);
-  Tweens::MoveTo(*entering, Tweens::X(0), Tweens::Space::Local, timing);
+  const Tweens::Id move = Tweens::MoveTo(*entering, Tweens::X(0), Tweens::Space::Local, timing);
   // Not on the tween's callback, which never comes when a plain load takes the new scene away.
-  co_await Until([&] { return !entering || Tweens::On(*entering).empty(); });
+  co_await Until([&] {
+    return !entering || std::ranges::count(Tweens::On(*entering), move, &Tweens::Info::id) == 0;
+  });
 }
 
 void ScreenLoader::DidEndLoadingScreen() {

@@ -6,6 +6,7 @@
 #include "shell/library_link.h"
 #include "shell/scenes/screen_loader.h"
 #include "shell/sound/sound_manager.h"
+#include "shell/windows/android_dialog.h"
 #include "shell/windows/kivo_notification.h"
 #include "shell/windows/message.h"
 #include "shell/windows/parental_gate_date.h"
@@ -41,6 +42,7 @@ bool BackHandlers::Ask() const {
 void WindowManager::Describe(Fields& fields) {
   fields.Add("nameBackScene", nameBackScene);
   fields.Add("notification", notification);
+  fields.Add("androidDialog", androidDialog);
   fields.Add("clickBlocker", clickBlocker);
   fields.Add("prentelControlPopUpSoundName", prentelControlPopUpSoundName);
   fields.Add("prentelControlHideSoundName", prentelControlHideSoundName);
@@ -112,7 +114,7 @@ void WindowManager::OpenNotification(const std::string& massage) {
   notification->Show(massage);
 }
 
-void WindowManager::ShowAndroidDialog() {}
+void WindowManager::ShowAndroidDialog() { androidDialog->ShowDialog(); }
 
 void WindowManager::OpenPerentalControlWithAction(Action onRightAnswer, Action onWrongAnswer) {
   PlaySound(prentelControlPopUpSoundName);

@@ -10,6 +10,7 @@
 
 namespace KivoCore {
 
+class AndroidDialog;
 class KivoNotification;
 class ParentalGateDate;
 
@@ -79,6 +80,7 @@ class WindowManager : public engine::Component {
 
   Name_Back_Scene nameBackScene;
   engine::Ref<KivoNotification> notification;
+  engine::Ref<AndroidDialog> androidDialog;
   engine::Ref<engine::SceneObject> clickBlocker;
   std::string prentelControlPopUpSoundName;
   std::string prentelControlHideSoundName;

@@ -1,0 +1,60 @@
+#include "core/utils/fitting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/utils/system_log.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text/text.h"
+
+namespace KivoCore::Utils {
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+Vec2 WorldExtent(const SceneObject& object) { return object.Extent() * object.WorldScale(); }
+
+}  // namespace
+
+float FitRectTransfromWidthToText(SceneObject& rect, engine::Text& text, float minDelta,
+                                  float maxWidth, bool shrinkTextIfNeeded) {
+  const float needed = text.PreferredWidth() + minDelta;
+  const float before = rect.Width();
+  if (needed < before) return 0;
+  if (needed > maxWidth && shrinkTextIfNeeded) {
+    text.fontSize = static_cast<int>(text.fontSize * maxWidth / needed);
+  }
+  const float width = std::max(0.0f, std::min(needed, maxWidth));
+  rect.SetExtent({width, rect.Height()});
+  return width - before;
+}
+
+float FitUIContentToScreen(SceneObject& object, const engine::Box& screen, engine::Box rect,
+                           bool considerWidth, bool considerHeight) {
+  if (rect.Extent().x == 0) rect = object.Area();
+  const Vec2 size = rect.Extent();
+  if (size.x == 0 || (considerHeight && size.y == 0)) {
+    SystemLogError("No rect info to use!");
+    return object.Scale().x;
+  }
+  float scale = considerHeight ? screen.Extent().y / size.y : 1;
+  if (considerWidth) scale = std::max(scale, screen.Extent().x / size.x);
+  object.SetScale(scale);
+  return scale;
+}
+
+Vec2 GetScrollRectCenteredNormalizedPosition(const engine::ScrollView& scrollView,
+                                             const SceneObject& item) {
+  const SceneObject& viewport = scrollView.Viewport();
+  const Vec2 offset = viewport.WorldBounds().Centre() - item.WorldPosition();
+  const Vec2 travel = WorldExtent(*scrollView.content) - WorldExtent(viewport);
+  Vec2 position = scrollView.NormalizedPosition() - offset / travel;
+  for (const int axis : {0, 1}) {
+    if (std::isnan(position[axis])) position[axis] = 0;
+  }
+  if (scrollView.movement == engine::ScrollView::Movement::Unrestricted) return position;
+  return glm::clamp(position, 0.0f, 1.0f);
+}
+
+}  // namespace KivoCore::Utils

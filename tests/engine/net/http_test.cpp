@@ -1,0 +1,111 @@
+#include "engine/net/http.h"
+
+#include <atomic>
+
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+class HttpTest : public support::GameTest {
+ protected:
+  void Begin(bool with_network = true) {
+    network = with_network;
+    server.Start();
+    Launch(app::Game::Begin::Nothing);
+  }
+  Transfer Finish(Transfer transfer) {
+    EXPECT_FALSE(transfer.Done());
+    EXPECT_TRUE(game->WaitUntil([&] { return transfer.Done(); }, 60));
+    return transfer;
+  }
+  /// Sends for as long as the client listens.
+  void ServeWithoutEnd(size_t chunk_bytes) {
+    server.Get("/endless", [=, this](const auto&, auto& reply) {
+      reply.set_chunked_content_provider(
+          server.kAnyType,
+          [this, chunk = std::string(chunk_bytes, 'x')](size_t, auto& sink) {
+            sending = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return sink.write(chunk.data(), chunk.size());
+          },
+          [this](bool) { sending = false; });
+    });
+  }
+
+  std::atomic<bool> sending = false;
+  support::LoopbackServer server;
+};
+
+TEST_F(HttpTest, GetsThroughARedirectAndPastAProxy) {
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  const std::string bytes("a\0b", 3);
+  server.Serve("/file", bytes);
+  server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/file"); });
+  Begin();
+  EXPECT_EQ(Finish(Http::Get(server.Url("/moved"))).Body(), bytes);
+  const Transfer head = Finish(Http::Head(server.Url("/file")));
+  EXPECT_TRUE(head.Ok());
+  EXPECT_EQ(head.Body(), "");
+}
+
+TEST_F(HttpTest, PostsAFormAndWithAFileAMultipartOne) {
+  server.Post("/api", [](const httplib::Request& request, auto& reply) {
+    reply.set_content(request.is_multipart_form_data()
+                          ? request.get_file_value("jwt").content + " with " +
+                                request.get_file_value("empty").filename
+                          : request.get_param_value("jwt") + request.get_param_value("more"),
+                      "text/plain");
+  });
+  Begin();
+  const std::string value = "a+b &c=é%";
+  EXPECT_EQ(Finish(Http::Post(server.Url("/api"), {{"jwt", value}, {"more", "!"}})).Body(),
+            value + "!");
+  EXPECT_EQ(Finish(Http::Post(server.Url("/api"), {{"jwt", value}, {"empty", "", "name"}})).Body(),
+            value + " with name");
+}
+
+TEST_F(HttpTest, TellsErrorStatusesFromNetworkErrors) {
+  server.ServeCutOff("/cut", std::string(1000, 'x'));
+  server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+  ServeWithoutEnd(1 << 20);
+  Begin();
+  const Transfer missing = Finish(Http::Get(server.Url("/missing")));
+  EXPECT_TRUE(missing.HttpError() && !missing.NetworkError() && !missing.Ok());
+  EXPECT_THAT(missing.Error(), HasSubstr("404"));
+
+  for (const std::string& url :
+       {server.Url("/cut"), server.Url("/local"), server.Url("/endless"),
+        std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd"), std::string()}) {
+    const Transfer failed = Finish(Http::Get(url));
+    EXPECT_TRUE(failed.NetworkError() && !failed.Ok()) << url;
+    EXPECT_EQ(failed.Body(), "") << url;
+  }
+}
+
+TEST_F(HttpTest, ADroppedTransferHangsUp) {
+  ServeWithoutEnd(16);
+  Begin();
+  std::optional transfer = Http::Get(server.Url("/endless"));
+  ASSERT_TRUE(game->WaitUntil([&] { return sending.load(); }));
+  transfer.reset();
+  game->Frames();
+  for (int tries = 0; sending && tries < 1000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(sending);
+}
+
+TEST_F(HttpTest, WithoutNetworkNothingIsSent) {
+  server.Serve("/file", "text");
+  Begin(false);
+  EXPECT_TRUE(Finish(Http::Get(server.Url("/file"))).NetworkError());
+}
+
+}  // namespace
+}  // namespace engine

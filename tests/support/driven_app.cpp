@@ -1,0 +1,57 @@
+#include "support/driven_app.h"
+
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace support {
+
+DrivenApp::DrivenApp(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(),
+                   std::filesystem::read_symlink("/proc/self/exe").replace_filename("salon-drive"));
+  std::vector<char*> words(arguments.size() + 1);
+  std::ranges::transform(arguments, words.begin(), [](std::string& word) { return word.data(); });
+
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    throw std::runtime_error("no socket for the driver");
+  }
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+  const int error = posix_spawn(&_process, words[0], &files, nullptr, words.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  close(ends[1]);
+  _socket = ends[0];
+  if (error) throw std::system_error(error, std::generic_category(), arguments[0]);
+}
+
+DrivenApp::~DrivenApp() {
+  shutdown(_socket, SHUT_WR);
+  waitpid(_process, nullptr, 0);
+  close(_socket);
+}
+
+engine::Json DrivenApp::Ask(const std::string& command) {
+  Send(command);
+  return NextAnswer();
+}
+
+void DrivenApp::Send(const std::string& command) const {
+  const std::string line = command + '\n';
+  send(_socket, line.data(), line.size(), MSG_NOSIGNAL);
+}
+
+engine::Json DrivenApp::NextAnswer() {
+  std::string line;
+  for (char c = 0; read(_socket, &c, 1) == 1 && c != '\n';) line += c;
+  return engine::ParseJson(line);
+}
+
+void DrivenApp::Kill() const { kill(_process, SIGKILL); }
+
+}  // namespace support

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/json.h"
+
+namespace support {
+
+/// A `salon-drive` process. It quits as a user would when this object goes.
+class DrivenApp {
+ public:
+  explicit DrivenApp(std::vector<std::string> arguments);
+  DrivenApp(const DrivenApp&) = delete;
+  DrivenApp& operator=(const DrivenApp&) = delete;
+  ~DrivenApp();
+
+  /// Sends a command and waits for its answer. Throws when the process has gone.
+  engine::Json Ask(const std::string& command);
+  void Send(const std::string& command) const;
+  engine::Json NextAnswer();
+  /// Ends it at once, wherever it is.
+  void Kill() const;
+
+ private:
+  int _process = 0;
+  int _socket = -1;
+};
+
+}  // namespace support
