@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
 #include "engine/data/files.h"
+#include "engine/data/prefs.h"
+#include "shell/home/first_time_popup.h"
 
 namespace support {
 
@@ -14,7 +16,10 @@ void GameTest::TearDown() {
   if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
 }
 
-void GameTest::Launch(app::Game::Begin begin) { game.emplace(options, begin, network); }
+void GameTest::Launch(app::Game::Begin begin) {
+  game.emplace(options, begin, network);
+  if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
+}
 
 void GameTest::LaunchManagers() {
   Launch(app::Game::Begin::Nothing);
