@@ -1,5 +1,6 @@
 #include "app/loader.h"
 
+#include "cloud/client/kivo_cloud_manager.h"
 #include "core/files/android_file_manager.h"
 #include "core/files/file_manager.h"
 #include "core/keys/android_keycain_manager.h"
@@ -39,6 +40,7 @@ void CreateManagers() {
   Create(AndroidKivoGamesOnDeviceGetter::Instance, Utils::IsAndroidBuild());
   Create(AndroidFileManager::Instance, Utils::IsAndroidBuild());
   Create(AndroidKeycainManager::Instance, Utils::IsAndroidBuild());
+  Create(KivoCloud::KivoCloudManager::Instance);
   Create(RemoteTexturesManager::Instance);
   Create(AppLifecycleListener::Instance);
   Create(BackgroundMusic::instance);

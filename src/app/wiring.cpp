@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "cloud/client/kivo_cloud_manager.h"
 #include "core/files/android_file_manager.h"
 #include "core/files/file_manager.h"
 #include "core/keys/android_keycain_manager.h"
@@ -47,6 +48,7 @@ AppLifecycleListener::Broadcasts Broadcasts() {
       [] {
         if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
       },
+      Resume(KivoCloud::KivoCloudManager::Instance),
   };
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();

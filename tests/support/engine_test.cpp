@@ -5,6 +5,12 @@
 #include "shell/home/first_time_popup.h"
 
 namespace support {
+namespace {
+
+/// Fails at once, and looks up no name, also in a test that has the network.
+constexpr const char* kNoServer = "none:";
+
+}  // namespace
 
 GameTest::GameTest() {
   options.locale = "en-US";
@@ -17,8 +23,12 @@ void GameTest::TearDown() {
 }
 
 void GameTest::Launch(app::Game::Begin begin) {
+  if (options.server.empty()) options.engine.settings.try_emplace("prodUrl", kNoServer);
   game.emplace(options, begin, network);
   if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
+  if (!options.server.empty()) return;
+  game->ExcuseErrors({"SendRequest: url[", "responseText is null", "] result[Error]",
+                       "_initSafeCounter reached max value!"});
 }
 
 void GameTest::LaunchManagers() {

@@ -11,7 +11,8 @@
 namespace support {
 
 /// Runs the real engine, headless, on a temporary device. It fails when the game logged an error
-/// that the test did not take with `game->TakeErrors()`.
+/// that the test did not take with `game->TakeErrors()`; without a server, failed cloud requests
+/// are excused.
 class GameTest : public testing::Test {
  protected:
   GameTest();

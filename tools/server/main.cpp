@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "device/linux/open.h"
 #include "server/server.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path device;
+  std::filesystem::path device = device::UsersDeviceFolder();
   int port = 0, games = 0;
   bool in_review = false;
   std::map<std::string, std::string> settings;
 
   CLI::App cli("The development server of Kivo Hair Salon. Prints its address, then serves.");
-  cli.add_option("--device", device, "The device folder that holds the accounts and the outbox")
-      ->required();
+  cli.add_option("--device", device, "The device folder that holds the accounts and the outbox");
   cli.add_option("--port", port, "On loopback; a free one by default")->check(CLI::Range(0, 65535));
   cli.add_option("--games", games, "Fill the library with so many made-up games, in ten rows");
   cli.add_flag("--in-review", in_review, "Tell the game that a store is reviewing it");

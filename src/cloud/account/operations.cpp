@@ -8,7 +8,6 @@
 #include "core/utils/text.h"
 #include "device/device.h"
 #include "engine/data/json.h"
-#include "shell/localization/localization_info.h"
 
 namespace KivoCore::KivoCloud {
 using engine::Json;
@@ -51,7 +50,8 @@ bool RefuseLocally(UserErrorType fault, const Callback<Reply>& onResponse) {
 
 Json PlatformData() {
   const device::Hardware hardware = device::Current().system->Describe();
-  const auto [language, country] = LocalizationInfo::GetLanguageCodeAndCountryCode();
+  const device::Locale locale = device::Current().system->CurrentLocale();
+  const std::string language = locale.language, country = locale.country;
   return {{"model", hardware.model},
           {"name", hardware.name},
           {"systemName", hardware.operating_system},

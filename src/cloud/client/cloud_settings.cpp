@@ -1,8 +1,10 @@
 #include "cloud/client/cloud_settings.h"
 
-#include "engine/data/codecs.h"
+#include "engine/data/resources.h"
 
 namespace KivoCore::KivoCloud {
+
+CloudSettings CloudSettings::Read() { return engine::Resources::Settings<CloudSettings>("cloud"); }
 
 void CloudSettings::Describe(engine::Fields& fields) {
   fields.Add("cloudEnvironment", cloudEnvironment);

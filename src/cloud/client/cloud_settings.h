@@ -20,6 +20,8 @@ struct CloudSettings {
   /// Signs a login, an install's registration and an anonymous sign-up.
   std::string DEVICE_JWT_PASSPHRASE;
 
+  /// Throws `DataError`.
+  static CloudSettings Read();
   void Describe(engine::Fields& fields);
 };
 

@@ -7,7 +7,6 @@
 #include "core/settings/settings_manager.h"
 #include "core/utils/system_log.h"
 #include "core/utils/timers.h"
-#include "engine/data/resources.h"
 #include "engine/scene/scene_object.h"
 #include "shell/windows/window_manager.h"
 
@@ -23,7 +22,7 @@ constexpr float kGateCheckInterval = 0.5f, kGatePatience = 3;  // seconds
 
 void KivoCloudManager::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
-  _settings = Resources::Settings<CloudSettings>("cloud");
+  _settings = CloudSettings::Read();
   KeychainManager::SetEnvironment(EnumName(Env()));
   Utils::SystemLog("KivoCloud Env: " + EnumName(Env()));
   if (SettingsManager::instance->ExtraSettings().useCloudGameData) {

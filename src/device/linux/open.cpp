@@ -11,10 +11,12 @@
 
 namespace device {
 
+std::filesystem::path UsersDeviceFolder() { return UserDataFolder() / "kivo-device"; }
+
 Device OpenLinuxDevice(const LinuxOptions& options) {
   const bool users_own = options.folder.empty();
   const DeviceFolder folder(
-      std::filesystem::absolute(users_own ? UserDataFolder() / "kivo-device" : options.folder),
+      std::filesystem::absolute(users_own ? UsersDeviceFolder() : options.folder),
       options.package, options.signature);
   const AppIdentity app{.package = options.package,
                         .product_name = options.product_name,
