@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
 #include "engine/data/files.h"
+#include "engine/data/prefs.h"
+#include "shell/home/first_time_popup.h"
 
 namespace support {
 namespace {
@@ -23,9 +25,10 @@ void GameTest::TearDown() {
 void GameTest::Launch(app::Game::Begin begin) {
   if (options.server.empty()) options.engine.settings.try_emplace("prodUrl", kNoServer);
   game.emplace(options, begin, network);
+  if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
   if (!options.server.empty()) return;
   game->ExcuseErrors({"SendRequest: url[", "responseText is null", "] result[Error]",
-                      "_initSafeCounter reached max value!"});
+                       "_initSafeCounter reached max value!"});
 }
 
 void GameTest::LaunchManagers() {

@@ -32,6 +32,8 @@ class GameTest : public testing::Test {
   app::Options options;
   /// Only for servers on loopback.
   bool network = false;
+  /// Lets the welcome pop-up cover the first home screen, as it does for a player.
+  bool welcome = false;
   std::optional<drive::Harness> game;
 };
 

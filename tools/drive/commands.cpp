@@ -7,6 +7,7 @@
 #include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
+#include "engine/render/camera.h"
 #include "engine/data/prefs.h"
 
 namespace drive {
@@ -74,6 +75,10 @@ void State(Harness& harness, const Arguments&, Json& answer) {
   answer["log"] = harness.TakeLog();
 }
 
+void Background(Harness&, const Arguments& arguments, Json&) {
+  Camera::Main()->background = FromJson<Color>(Json(arguments.text));
+}
+
 using Command = void (*)(Harness&, const Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -89,6 +94,8 @@ const std::map<std::string, Command> kCommands{
     {"skip", [](auto&, auto& args, auto&) { Clock::Skip(args.Seconds()); }},
     {"shot", [](auto&, auto& args, auto&) { Harness::Shot(args.Text()); }},
     {"load", [](auto&, auto& args, auto&) { Scenes::Load(args.Text()); }},
+    {"hide", [](auto&, auto& args, auto&) { args.Object()->Deactivate(); }},
+    {"background", Background},
     {"find",
      [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},

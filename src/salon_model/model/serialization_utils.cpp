@@ -1,5 +1,6 @@
 #include "salon_model/model/serialization_utils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <numeric>

@@ -12,7 +12,7 @@
 #include "salon_model/play_scene.h"
 #include "salon_model/sounds.h"
 #include "salon_play/stored_choices.h"
-#include "shell/corners/end_session_layout.h"
+#include "shell/home/scene_layouts.h"
 #include "shell/scenes/screen_loader.h"
 
 using namespace engine;
