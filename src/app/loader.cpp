@@ -11,6 +11,7 @@
 #include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "engine/engine.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/scenes/screen_loader.h"
 #include "shell/sound/background_music.h"
 #include "shell/sound/sound_manager.h"
@@ -43,6 +44,7 @@ void CreateManagers() {
   Create(RemoteTexturesManager::Instance);
   Create(AppLifecycleListener::Instance);
   Create(BackgroundMusic::instance);
+  Create(LocalizationManager::instance);
   Create(ScreenLoader::instance);
   Create(SoundManager::instance);
   Create(WindowManager::instance);

@@ -10,6 +10,8 @@
 #include "core/native/ios_kivo_api.h"
 #include "core/settings/settings_manager.h"
 #include "core/utils/platform.h"
+#include "shell/localization/localization_info.h"
+#include "shell/localization/localization_manager.h"
 #include "shell/sound/background_music.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/window_manager.h"
@@ -22,6 +24,7 @@ void HandOver(const GameExtraSettings& settings) {
   WindowManager::instance->AddNameBackScene(settings.nameBackScene);
   BackgroundMusic::instance->AddAudio(settings.backgroundMusics);
   SoundManager::instance->AddAudioEvents(settings.audioEvents);
+  LocalizationManager::instance->InitSettings(settings.localizationSettings);
 }
 
 /// Passes over a manager that this platform does not have.
@@ -37,6 +40,7 @@ AppLifecycleListener::Broadcasts Broadcasts() {
   // Caches are forgotten first; then come the files, the cloud, the library, the trackers and
   // analytics.
   calls.resume = {
+      LocalizationInfo::OnGameResume,
       KeychainManager::OnGameResume,
       Resume(FileManager::instance),
       Resume(AndroidKivoGamesOnDeviceGetter::Instance),

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "core/files/android_file_manager.h"
+#include "core/keys/android_keycain_manager.h"
 #include "support/driven_app.h"
 #include "support/engine_test.h"
 #include "support/fixtures.h"
@@ -32,7 +33,12 @@ class SiblingAppsTest : public support::GameTest {
     auto app = std::make_unique<DrivenApp>(
         std::vector<std::string>{"--device", options.device, "--platform", platform, "--server",
                                  server.Url(), "--set", "androidIdentifier=" + package});
-    app->Ask("wait 1");
+    const auto has_pulled_keys = [&] {
+      return app->Ask("state")["prefs"].contains(KivoCore::AndroidKeycainManager::HAVE_DATA);
+    };
+    do {
+      app->Ask("wait 0.2");
+    } while (platform == "android" && !has_pulled_keys() && ++_waits < kMostWaits);
     return app;
   }
 
@@ -58,6 +64,10 @@ class SiblingAppsTest : public support::GameTest {
 
   std::atomic<int> downloads = 0;
   support::LoopbackServer server;
+
+ private:
+  static constexpr int kMostWaits = 200;
+  int _waits = 0;
 };
 
 TEST_F(SiblingAppsTest, ShareFilesAndKeysUntilTheHolderIsRemoved) {
@@ -146,10 +156,15 @@ TEST_F(SiblingAppsTest, AKillInTheMiddleOfWritesLeavesEveryStoreReadable) {
   const std::string stores[] = {"key thing", "file thing", "pref thing"};
   for (int round = 0; round < 6; ++round) {
     auto writer = Start(kSecond);
-    for (int i = 0; i < 30; ++i) writer->Send(stores[i % 3] + " " + values[i % 2]);
-    for (int i = 0; i < 3 + round; ++i) writer->NextAnswer();
-    std::this_thread::sleep_for(std::chrono::microseconds(150 * round));
-    writer->Kill();
+    if (round < 3) {  // at some moment of a run of writes
+      for (int i = 0; i < 30; ++i) writer->Send(stores[i % 3] + " " + values[i % 2]);
+      for (int i = 0; i < 3 + round; ++i) writer->NextAnswer();
+      writer->Kill();
+    } else {  // with half of one store's file written
+      writer->KillAtByte(1500);
+      EXPECT_THROW(writer->Ask(stores[round % 3] + " " + std::string(3000, 'c')),
+                   engine::DataError);
+    }
     writer.reset();
 
     const auto reader = Start(kSecond);

@@ -1,6 +1,7 @@
 #include "support/driven_app.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,5 +54,11 @@ engine::Json DrivenApp::NextAnswer() {
 }
 
 void DrivenApp::Kill() const { kill(_process, SIGKILL); }
+
+void DrivenApp::KillAtByte(size_t bytes) const {
+  const rlimit no_core{0, 0}, size{bytes, bytes};
+  prlimit(_process, RLIMIT_CORE, &no_core, nullptr);
+  prlimit(_process, RLIMIT_FSIZE, &size, nullptr);
+}
 
 }  // namespace support

@@ -21,6 +21,8 @@ class DrivenApp {
   engine::Json NextAnswer();
   /// Ends it at once, wherever it is.
   void Kill() const;
+  /// Has the system end it in the middle of the next file that grows past that size.
+  void KillAtByte(size_t bytes) const;
 
  private:
   int _process = 0;

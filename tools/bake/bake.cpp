@@ -10,6 +10,7 @@
 
 #include "atlas.h"
 #include "model_tables.h"
+#include "sentences.h"
 #include "sheets.h"
 #include "sprite.h"
 #include "wardrobe.h"
@@ -139,6 +140,8 @@ std::map<std::string, Pair> PivotShifts(const std::vector<Atlas>& atlases) {
 Summary Bake(const fs::path& content, const fs::path& out) {
   if (!fs::is_directory(content)) throw std::runtime_error(content.string() + ": not a folder");
   PlainFiles files = CopiedFiles(content);
+  std::erase_if(files, [](const auto& file) { return file.first.starts_with(kSentencesFolder); });
+  for (const auto& [path, table] : SentenceTables(content)) files[path] = table.dump();
   std::vector<Recipe> recipes = ReadSheets(content / "art");
   std::optional<Catalogue> catalogue;
   if (const fs::path file = content / "model/catalogue.json"; fs::exists(file)) {

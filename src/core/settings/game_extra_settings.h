@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/audio_settings.h"
+#include "core/settings/localization_settings.h"
 #include "core/settings/scene_map.h"
 #include "engine/scene/template.h"
 
@@ -27,6 +28,7 @@ struct GameExtraSettings {
   Name_Audio backgroundMusics;
   /// From "settings/audio_events.json".
   Name_AudioEvent audioEvents;
+  GameLocalizationSettings localizationSettings;
   /// Made once at start. Each sees to it itself that it outlives the scene.
   std::vector<engine::Template> persistentObjects;
   bool multiTouchEnabled = false;
@@ -41,6 +43,7 @@ struct GameExtraSettings {
     fields.Add("defaultCloseWindowSound", defaultCloseWindowSound);
     fields.Add("nameBackScene", nameBackScene);
     fields.Add("backgroundMusics", backgroundMusics);
+    fields.Add("localizationSettings", localizationSettings);
     fields.Add("persistentObjects", persistentObjects);
     fields.Add("multiTouchEnabled", multiTouchEnabled);
     fields.Add("sceneMap", sceneMap);

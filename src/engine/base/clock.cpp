@@ -6,6 +6,7 @@ namespace engine::Clock {
 namespace {
 
 float g_delta = 0;
+float g_real_delta = 0;
 double g_time = 0;
 double g_real_time = 0;
 int64_t g_frame = 0;
@@ -15,6 +16,7 @@ const double g_unix_start =
 }  // namespace
 
 float Delta() { return g_delta; }
+float RealDelta() { return g_real_delta; }
 double Time() { return g_time; }
 int64_t Frame() { return g_frame; }
 double RealTime() { return g_real_time; }
@@ -22,6 +24,7 @@ double UnixTime() { return g_unix_start + g_real_time; }
 
 void Advance(double delta, double real_delta) {
   g_delta = static_cast<float>(delta);
+  g_real_delta = static_cast<float>(real_delta);
   g_time += delta;
   g_real_time += real_delta;
   ++g_frame;

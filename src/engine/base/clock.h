@@ -7,6 +7,8 @@ namespace engine::Clock {
 
 /// Seconds that this frame lasts.
 float Delta();
+/// The same in real time, which is longer when the game has been held up.
+float RealDelta();
 /// The sum of all frames' durations.
 double Time();
 int64_t Frame();

@@ -98,6 +98,12 @@ void ScrollView::SetPositionAlong(int axis, float position) {
   content->SetOffset(offset);
 }
 
+void ScrollView::ShiftContent(Vec2 shift) {
+  content->SetOffset(content->Offset() + shift);
+  _last_offset += shift;
+  if (_drag) _drag->content += shift;
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!content || !Live()) return;
   _last_offset = content->Offset();

@@ -31,6 +31,8 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   void SetNormalizedPosition(Vec2 position);
   void SetHorizontalPosition(float position) { SetPositionAlong(0, position); }
   void SetVerticalPosition(float position) { SetPositionAlong(1, position); }
+  /// Moves the content without disturbing a drag or its velocity.
+  void ShiftContent(Vec2 shift);
 
   /// A child of the viewport. When it is the smaller, its pivot says where it rests.
   Ref<SceneObject> content;
