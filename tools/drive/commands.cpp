@@ -8,6 +8,8 @@
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
 #include "engine/render/camera.h"
+#include "salon_model/play_scene.h"
+#include "salon_play/stored_choices.h"
 #include "engine/data/prefs.h"
 
 namespace drive {
@@ -79,6 +81,11 @@ void Background(Harness&, const Arguments& arguments, Json&) {
   Camera::Main()->background = FromJson<Color>(Json(arguments.text));
 }
 
+void Salon(Harness&, const Arguments& arguments, Json&) {
+  Game::StoredChoices::SetCharacterId(static_cast<int>(FromJson<GameTheme>(Json(arguments.text))));
+  Scenes::Load("GamePlay");
+}
+
 using Command = void (*)(Harness&, const Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -96,6 +103,7 @@ const std::map<std::string, Command> kCommands{
     {"load", [](auto&, auto& args, auto&) { Scenes::Load(args.Text()); }},
     {"hide", [](auto&, auto& args, auto&) { args.Object()->Deactivate(); }},
     {"background", Background},
+    {"salon", Salon},
     {"find",
      [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},

@@ -23,8 +23,6 @@ void CharacterSelectionManager::OnCreate() {
   _overlay.Watch(*this);
   _buttons = _scrollFocusController->Object().GetAllBelow<CharacterSelectionButton>();
   _scrollFocusController->OnBeforeSnapToScrollPoint.Subscribe(*this, &CharacterSelectionManager::OnBeforeSnap);
-  // A move changes the carousel's current point only when it has one.
-  _scrollFocusController->current = _scrollFocusController->focusPoints.front();
 }
 
 Routine CharacterSelectionManager::Enter() {
