@@ -20,7 +20,7 @@ class CloudWindows : public support::CloudTest {
     std::string dots;
     for (const auto& dot :
          game->Find("ConnectDevices/Frame/Panel/Content/Dots")->GetAllBelow<Image>()) {
-      dots += dot->sprite->name == "Parents/step_current" ? 'x' : '.';
+      dots += dot->sprite->path == "Parents/step_current" ? 'x' : '.';
     }
     return dots;
   }
@@ -66,10 +66,11 @@ TEST_F(CloudWindows, APasswordResetHidesARefusalButNotALostRequest) {
   Tap("Anon/SignIn");
   Fill({{"Email", "nobody@example"}});
   Tap("Forgot");
+  EXPECT_EQ(TextOf("Email/Text"), "nobody@example");
   Tap("Submit");
   EXPECT_EQ(TakeMessage(), "Error: Invalid Email");
 
-  Fill({{"Email", ".com"}});
+  game->Find("Email")->Get<InputField>()->SetValue("nobody@example.com");
   for (const int status : {500, 200}) {
     server.Answer("send_reset_password_link", "<html>", status);
     Tap("Submit");

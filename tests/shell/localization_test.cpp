@@ -3,6 +3,7 @@
 #include "engine/ui/layout_groups.h"
 #include "shell/localization/localization_info.h"
 #include "shell/localization/picker/flag_cube_controller.h"
+#include "shell/windows/window_manager.h"
 #include "support/driven_app.h"
 #include "support/engine_test.h"
 
@@ -132,6 +133,23 @@ TEST_F(LocalizationTest, LayoutsAreMirroredInHebrew) {
   EXPECT_EQ(row.Offset(), Vec2(40));
   EXPECT_EQ(row.Child(0).name + row.Child(1).name + row.Child(2).name, "cba");
   EXPECT_EQ(row.Get<LayoutGroup>()->alignment, Alignment::LowerRight);
+}
+
+TEST_F(LocalizationTest, TheGateFollowsTheLanguageThoughItOutlivesScenes) {
+  options.locale = "de-DE";
+  LaunchManagers();
+  WindowManager& windows = *WindowManager::instance;
+  for (const auto& [country, language] :
+       {std::pair("Germany", German), {"Israel", Hebrew}, {"USA", English}}) {
+    Choose(country, language);
+    windows.OpenPerentalControlWithAction({});
+    game->Frames();
+    EXPECT_EQ(game->Find("Header/Title")->Get<Text>()->text,
+              RTLUtils::GetRTLText(Manager().GetLocalizedSentence("gate_title").sentence));
+    EXPECT_EQ(game->Find("Panel/Close")->WorldPosition().x < 0, language == Hebrew);
+    game->Back();
+    game->Wait(1);
+  }
 }
 
 class LanguagePickerTest : public support::GameTest {

@@ -35,11 +35,12 @@ GridLayout::Corner Mirrored(GridLayout::Corner corner) {
 
 }  // namespace
 
-void FlipLayout::OnCreate() {
-  if (LocalizationManager::IsRightToLeft()) Flip();
+void FlipLayout::OnEnable() {
+  if (LocalizationManager::IsRightToLeft() != _flipped) Flip();
 }
 
 void FlipLayout::Flip() {
+  _flipped = !_flipped;
   const Ref<LayoutGroup> group = Object().Get<LayoutGroup>();
   for (const Ref<SceneObject>& child : Object().Children()) {
     const Ref<LayoutElement> element = child->Get<LayoutElement>();

@@ -17,7 +17,10 @@ class FlipLayout : public engine::Component {
   bool gridChildAlignment = false;
 
  private:
-  void OnCreate() override;
+  /// Also for what outlives scenes, and may be shown next in another language.
+  void OnEnable() override;
+
+  bool _flipped = false;
 };
 
 /// What the parent's `FlipLayout` leaves alone on this child, when no group places it.
