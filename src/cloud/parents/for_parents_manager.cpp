@@ -107,9 +107,7 @@ void ForParentsManager::Logout() {
   });
 }
 
-void ForParentsManager::RateApp() {
-  WhenCloudIsFree(library_link.rate_app);
-}
+void ForParentsManager::RateApp() { WhenCloudIsFree(library_link.rate_app); }
 
 void ForParentsManager::PrivacyPolicy() { WindowManager::instance->OpenWindow("PrivacyPolicy"); }
 
