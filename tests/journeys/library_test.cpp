@@ -53,13 +53,13 @@ TEST_F(LibraryJourney, AGameThatIsNotInstalledLeadsThroughTheGateToTheStore) {
   Tap("LibraryGameWindow/Action");
   PassGate();
   EXPECT_THAT(game->TakeOpened(), ElementsAre("market://details?id=com.example.kivo.bubbleband"));
-  EXPECT_THAT(analytics.Take(),
-              ElementsAre("WidgetImpression OpenScene 3 101", "WidgetClick OpenScene 3 101",
-                          "FeaturedImpression CrossPromotion -1 101",
-                          "FullVideoView CrossPromotion -1 101",
-                          "GamePageImpression CrossPromotion 1 105",
-                          "GamePageCTAClick CrossPromotion 1 105",
-                          "PassParentalGate CrossPromotion 1 105"));
+  EXPECT_THAT(
+      analytics.Take(),
+      ElementsAre("WidgetImpression OpenScene 3 101", "WidgetClick OpenScene 3 101",
+                  "FeaturedImpression CrossPromotion -1 101", "FullVideoView CrossPromotion -1 101",
+                  "GamePageImpression CrossPromotion 1 105",
+                  "GamePageCTAClick CrossPromotion 1 105",
+                  "PassParentalGate CrossPromotion 1 105"));
   game->Back();
   game->Frames(2);
   EXPECT_EQ(engine::Scenes::Active().Name(), "Home");
@@ -67,9 +67,11 @@ TEST_F(LibraryJourney, AGameThatIsNotInstalledLeadsThroughTheGateToTheStore) {
 
 TEST_F(LibraryJourney, AnInstalledSiblingStartsWithoutTheGateAndFindsItsConversion) {
   const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device, "--server", server.Url(),
-                                           "--set",    "gameId=105",   "--set",
-                                           "androidIdentifier=" + sibling};
+  const std::vector<std::string> arguments{"--device", options.device,
+                                           "--server", server.Url(),
+                                           "--set",    "gameId=105",
+                                           "--set",    "androidIdentifier=" + sibling,
+                                           "--set",    "iosIdentifier=" + sibling};
   DrivenApp(arguments).Ask("wait 1");
   OpenFromHome();
   Tap("Tile");

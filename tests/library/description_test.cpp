@@ -51,9 +51,9 @@ TEST_F(LibraryDescriptionTest, TheFeaturedGameRotatesAmongThoseNotInstalled) {
     Utils::SetLongPrefs(LibraryData::FEATURED_GAME_CHANGED_TIME_KEY,
                         static_cast<int64_t>(engine::Clock::UnixTime()) - c.secondsSinceChange);
     LibraryData data = Read(
-        engine::WireText(
-            {{"relatedGames", {103, 1, 107, 108}},
-             {"regularStructure", {{"featured", {{"games", c.candidates}, {"rotationInterval", 0}}}}}}),
+        engine::WireText({{"relatedGames", {103, 1, 107, 108}},
+                          {"regularStructure",
+                           {{"featured", {{"games", c.candidates}, {"rotationInterval", 0}}}}}}),
         c.downloaded);
     EXPECT_EQ(data.GetFeaturedGame()->id, c.featured);
     EXPECT_EQ(engine::Prefs::GetInt(LibraryData::FEATURED_GAME_INDEX_KEY), c.indexAfter);
@@ -82,8 +82,9 @@ TEST_F(LibraryDescriptionTest, AndroidKeepsOnlyTheGamesOfItsStoreAndAddsItsOwn) 
     "regularStructure": {"sections": [
       {"type": "new", "template": "roundbig", "games": [102, 101, 1000001]},
       {"type": "top10", "template": "Hexagonal"}]}})");
-  EXPECT_THAT(data.games, ElementsAre(Field(&LibraryGame::id, 101), Field(&LibraryGame::id, 2000000),
-                                      Field(&LibraryGame::id, 1)));
+  EXPECT_THAT(data.games,
+              ElementsAre(Field(&LibraryGame::id, 101), Field(&LibraryGame::id, 2000000),
+                          Field(&LibraryGame::id, 1)));
   EXPECT_EQ(data.GetGame(1)->GetBundleId(), "com.example.kivo.hairsalon");
   EXPECT_EQ(Row(data, LibrarySection::Type::New), Ids{101});
   EXPECT_EQ(Row(data, LibrarySection::Type::Top10), (Ids{2000000, 101}));

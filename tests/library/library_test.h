@@ -63,9 +63,12 @@ class LibraryTest : public ServerTest {
     return library;
   }
   void ServeText(const std::string& libraryJson, bool inReview = false) {
-    const engine::Json data{{"result", "1"}, {"status", "ok"}, {"message", "Done"},
+    const engine::Json data{{"result", "1"},
+                            {"status", "ok"},
+                            {"message", "Done"},
                             {"is_game_in_review", inReview ? "1" : "0"},
-                            {"should_send_analytics_events", "1"}, {"library_json", libraryJson}};
+                            {"should_send_analytics_events", "1"},
+                            {"library_json", libraryJson}};
     server.Answer("get_library", engine::WireText({{"data", data}}));
   }
   void Serve(const engine::Json& library) { ServeText(engine::WireText(library)); }

@@ -132,7 +132,8 @@ TEST_F(LibrarySceneTest, ItOpensOnceAndReportsEachEventOnceAnOpening) {
   EXPECT_THAT(game->TakeOpened(), IsEmpty());
 }
 
-class LibraryScreenTest : public LibrarySceneTest, public WithParamInterface<std::pair<int, int>> {};
+class LibraryScreenTest : public LibrarySceneTest,
+                          public WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(LibraryScreenTest, RowsSpanTheScreenAndABundleLeadsThroughTheGateToItsPage) {
   options.engine.screen = {GetParam().first, GetParam().second};

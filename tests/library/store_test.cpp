@@ -67,7 +67,8 @@ TEST_F(LibraryStoreTest, ALinkFromTheServerOpensOnlyWithAWebOrStoreScheme) {
   LaunchReady();
   Data().OpenGame(kBunny, false, Note());
   Data().OpenGame(kMouse, false, Note());
-  for (const char* url : {"run://x", "file:///etc/passwd", "mailto:a@b.c?x=https://", "-https://"}) {
+  for (const char* url :
+       {"run://x", "file:///etc/passwd", "mailto:a@b.c?x=https://", "-https://"}) {
     EXPECT_FALSE(Utils::OpenStoreLink(url)) << url;
   }
   EXPECT_THAT(outcomes, ElementsAre(false, true));
@@ -80,7 +81,7 @@ TEST_F(LibraryStoreTest, InReviewRatingUsesTheStoresSheetAndFallsBackOnItsPage) 
   LaunchReady();
   const auto awaitOpened = [&] {
     std::vector<std::string> opened;
-    game->WaitUntil([&] { return !(opened = game->TakeOpened()).empty(); });
+    game->WaitUntil([&] { return !opened.empty() || !(opened = game->TakeOpened()).empty(); });
     game->Wait(0.5);
     return opened;
   };
