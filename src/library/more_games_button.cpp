@@ -96,8 +96,8 @@ void MoreGamesButton::OnClick() {
   if (type != Type::ChangeScene && type != Type::AdditiveScene) return LogNoCase("type", type);
   SoundManager::instance->Play(SoundManager::kButtonClick);
   SendAnalyticsEvent(LibraryEventType::WidgetClick);
-  LibraryManager::OpenScene(LibraryType::Regular,
-                            type == Type::ChangeScene ? Scenes::Mode::Replace : Scenes::Mode::OnTop);
+  LibraryManager::OpenScene(LibraryType::Regular, type == Type::ChangeScene ? Scenes::Mode::Replace
+                                                                            : Scenes::Mode::OnTop);
   OnClickAction.Raise();
 }
 

@@ -33,10 +33,12 @@ float RowScale(LibraryGame::AppearanceType appearance) {
   switch (Utils::GetScreenType()) {
     case ScreenType::LandscapeTablet:
       return std::min(ratio / kTabletRatio, 1.0f) * kTablet.at(column);
-    case ScreenType::Wide: return ratio / kWideRatio * kWide.at(column);
+    case ScreenType::Wide:
+      return ratio / kWideRatio * kWide.at(column);
     case ScreenType::VeryWide:
       return std::min(ratio / kVeryWideRatio, kVeryWideRatio / ratio) * kVeryWide.at(column);
-    default: return kPortrait;
+    default:
+      return kPortrait;
   }
 }
 

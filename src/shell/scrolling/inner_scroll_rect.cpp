@@ -29,7 +29,7 @@ void InnerScrollRect::OnEndDrag(const PointerEvent& event) {
 
 void InnerScrollRect::OnWheel(const PointerEvent& event) {
   const bool across = horizontal ? event.wheel.x == 0 : event.wheel.y == 0;
-  _parentScrollRect && across ? _parentScrollRect->OnWheel(event) : ScrollView::OnWheel(event);
+  _parentScrollRect&& across ? _parentScrollRect->OnWheel(event) : ScrollView::OnWheel(event);
 }
 
 }  // namespace KivoCore
