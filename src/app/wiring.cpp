@@ -12,6 +12,7 @@
 #include "core/utils/platform.h"
 #include "library/data/library_data_manager.h"
 #include "library/scene/library_manager.h"
+#include "library/store/rate_app.h"
 #include "library/tracking/library_tracking_manager.h"
 #include "shell/library_link.h"
 #include "shell/localization/localization_info.h"
@@ -71,7 +72,8 @@ AppLifecycleListener::Broadcasts Broadcasts() {
 void WireManagers() {
   SettingsManager::hand_over = HandOver;
   AppLifecycleListener::broadcasts = Broadcasts();
-  library_link = {Library::LibraryManager::IsSceneOpen, IsLibraryReady};
+  library_link = {Library::LibraryManager::IsSceneOpen, IsLibraryReady,
+                  [] { Utils::RateApp(false); }};
 }
 
 }  // namespace app
