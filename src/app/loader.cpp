@@ -11,6 +11,7 @@
 #include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "engine/engine.h"
+#include "library/data/library_data_manager.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/scenes/screen_loader.h"
 #include "shell/sound/background_music.h"
@@ -42,6 +43,7 @@ void CreateManagers() {
   Create(AndroidKeycainManager::Instance, Utils::IsAndroidBuild());
   Create(KivoCloud::KivoCloudManager::Instance);
   Create(RemoteTexturesManager::Instance);
+  Create(Library::LibraryDataManager::Instance);
   Create(AppLifecycleListener::Instance);
   Create(BackgroundMusic::instance);
   Create(LocalizationManager::instance);

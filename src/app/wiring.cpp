@@ -10,6 +10,10 @@
 #include "core/native/ios_kivo_api.h"
 #include "core/settings/settings_manager.h"
 #include "core/utils/platform.h"
+#include "library/data/library_data_manager.h"
+#include "library/scene/library_manager.h"
+#include "library/tracking/library_tracking_manager.h"
+#include "shell/library_link.h"
 #include "shell/localization/localization_info.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/sound/background_music.h"
@@ -35,6 +39,8 @@ Action Resume(const engine::Ref<Manager>& instance) {
   };
 }
 
+bool IsLibraryReady() { return Library::LibraryDataManager::Instance->IsReady(); }
+
 AppLifecycleListener::Broadcasts Broadcasts() {
   AppLifecycleListener::Broadcasts calls;
   // Caches are forgotten first; then come the files, the cloud, the library, the trackers and
@@ -49,7 +55,11 @@ AppLifecycleListener::Broadcasts Broadcasts() {
         if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
       },
       Resume(KivoCloud::KivoCloudManager::Instance),
+      Resume(Library::LibraryDataManager::Instance),
+      Library::LibraryTrackingManager::OnGameResume,
   };
+  calls.can_start = IsLibraryReady;
+  calls.start = {Library::LibraryTrackingManager::OnGameStart};
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
   };
@@ -61,6 +71,7 @@ AppLifecycleListener::Broadcasts Broadcasts() {
 void WireManagers() {
   SettingsManager::hand_over = HandOver;
   AppLifecycleListener::broadcasts = Broadcasts();
+  library_link = {Library::LibraryManager::IsSceneOpen, IsLibraryReady};
 }
 
 }  // namespace app

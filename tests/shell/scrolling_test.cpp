@@ -1,6 +1,5 @@
 #include "shell/scrolling/inner_scroll_rect.h"
 #include "shell/scrolling/snap_scroll_rect.h"
-#include "shell/sound/sound_manager.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -76,12 +75,11 @@ TEST_F(PagedStripTest, DragsAndFlingsChooseThePage) {
     strip->Init(5);
     game->Frames();
     Drag(distance, fling);
-    const bool sounded = KivoCore::SoundManager::instance->IsPlaying();
     game->Wait(3);
     EXPECT_THAT(std::exchange(told, {}), ElementsAre(page));
     EXPECT_NEAR(strip->ScrollValue(), page / 4.0f, 1e-3f);
     EXPECT_EQ(Dots(), std::string(5, '.').replace(page, 1, "o"));
-    EXPECT_EQ(sounded, !sound.empty());
+    EXPECT_EQ(game->TakeSounds(), std::vector<std::string>(sound.empty() ? 0 : 1, sound));
   }
 }
 

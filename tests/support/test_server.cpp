@@ -16,8 +16,10 @@ bool Matches(const std::string& pattern, const server::Request& request) {
 
 TestServer::TestServer(server::Options options)
     : _folder(options.Folder()),
-      _server(std::move(options), [this](const auto& request) { return Intercept(request); }) {
-  _server.on_file = [this](const std::string& path) {
+      _server(std::in_place, std::move(options),
+              [this](const auto& request) { return Intercept(request); }),
+      _url(_server->Url()) {
+  _server->on_file = [this](const std::string& path) {
     const std::lock_guard lock(_mutex);
     _files.push_back(path);
   };
@@ -75,6 +77,11 @@ void TestServer::Behave() {
   _answers.clear();
   _hanging.reset();
   _changed.notify_all();
+}
+
+void TestServer::Stop() {
+  Behave();
+  _server.reset();
 }
 
 std::optional<server::HttpReply> TestServer::Intercept(const server::Request& request) {

@@ -21,7 +21,7 @@ class TestServer {
   explicit TestServer(server::Options options);
   ~TestServer();
 
-  const std::string& Url() const { return _server.Url(); }
+  const std::string& Url() const { return _url; }
 
   /// In the order of their arrival.
   std::vector<server::Request> Requests(const std::string& operation = "*") const;
@@ -38,6 +38,8 @@ class TestServer {
   void Hang(const std::string& operation);
   /// Ends both, and lets the hanging requests go on.
   void Behave();
+  /// From now on connections are refused.
+  void Stop();
 
  private:
   std::optional<server::HttpReply> Intercept(const server::Request& request);
@@ -49,7 +51,8 @@ class TestServer {
   std::vector<std::string> _files;
   std::map<std::string, server::HttpReply> _answers;
   std::optional<std::string> _hanging;
-  server::Server _server;  // last, as its threads use the rest
+  std::optional<server::Server> _server;  // after all that its threads use
+  std::string _url;
 };
 
 /// A game whose cloud is a `TestServer`.

@@ -77,6 +77,20 @@ class Bake : public testing::Test {
   const fs::path _out = _root / "out";
 };
 
+TEST_F(Bake, GathersSentencesByLanguageAndRefusesAKeyTwice) {
+  Write("text/sentences/shell.json", R"({"yes": {"en": "Yes", "de": "Ja"}})");
+  Write("text/sentences/cloud.json", R"({"mail": {"de": "Post"}})");
+  Write("text/sentences/game.json", R"({"yes": {"de": "Klar"}})");
+  Run();
+  EXPECT_EQ(ReadJson(_out / "text/KivoCore/Localization/localizedText_de.json").dump(),
+            R"({"items":[{"key":"mail","value":"Post"},{"key":"yes","value":"Ja"}]})");
+  EXPECT_EQ(ReadJson(_out / "text/Localization/localizedText_de.json")["items"].size(), 1U);
+  EXPECT_FALSE(fs::exists(_out / "text/sentences"));
+
+  Write("text/sentences/library.json", R"({"mail": {"en": "Mail"}})");
+  EXPECT_THAT(Run(false), HasSubstr("library.json: \"mail\": is already in"));
+}
+
 TEST_F(Bake, CutsSpritesWithoutMovingThePicture) {
   WriteSheet("a", R"({"name": "plain", "show": ["block"], "palette": ["red"], "outline": true},
                      {"name": "{v.name}", "each": {"v": [{"name": "mirrored", "flip": true}]},

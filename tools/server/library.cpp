@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "device/file_names.h"
+#include "device/file_name.h"
 #include "engine/data/crypto.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"

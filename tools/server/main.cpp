@@ -8,9 +8,9 @@
 #include "server/server.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path device = device::UsersDeviceFolder();
   int port = 0, games = 0;
   bool in_review = false;
+  std::filesystem::path device = device::UsersDeviceFolder();
   std::map<std::string, std::string> settings;
 
   CLI::App cli("The development server of Kivo Hair Salon. Prints its address, then serves.");

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <fstream>
+
+#include "engine/data/files.h"
 #include "server/store.h"
 
 namespace server {
@@ -39,6 +42,19 @@ Request Read(const httplib::Request& http, const httplib::ContentReader& reader)
   return request;
 }
 
+/// Of the free ports it likes the last run's best: the game keeps the addresses that it was given.
+int Bind(httplib::Server& http, const Options& options) {
+  const std::filesystem::path note = options.Folder() / "port";
+  int port = options.port;
+  if (port == 0) std::ifstream(note) >> port;
+  if (port <= 0 || !http.bind_to_port(kLoopback, port)) {
+    port = options.port == 0 ? http.bind_to_any_port(kLoopback) : -1;
+  }
+  if (port < 0) throw std::runtime_error(fmt::format("Can't listen on port {}", options.port));
+  engine::Files::Write(note, std::to_string(port));
+  return port;
+}
+
 }  // namespace
 
 Server::Server(Options options, Intercept intercept)
@@ -67,14 +83,7 @@ Server::Server(Options options, Intercept intercept)
     response.set_content(reply.body, "application/json");
   });
 
-  int port = _options.port;
-  if (port == 0) {
-    port = _http->bind_to_any_port(kLoopback);
-  } else if (!_http->bind_to_port(kLoopback, port)) {
-    port = -1;
-  }
-  if (port < 0) throw std::runtime_error(fmt::format("Can't listen on port {}", _options.port));
-  _url = fmt::format("http://{}:{}", kLoopback, port);
+  _url = fmt::format("http://{}:{}", kLoopback, Bind(*_http, _options));
 
   _listener = std::thread([this] { _http->listen_after_bind(); });
   // A stop that comes before the listening would be lost.

@@ -69,13 +69,13 @@ SignupLinkResponse::SignupLinkResponse(const std::string& responseText)
 
 SendResetPasswordLinkResponse::SendResetPasswordLinkResponse(const std::string& responseText)
     : UserResponse(responseText, typeid(SendResetPasswordLinkResponse)) {
-  userErrorType = ErrorTypeOf(
-      *this, {{"Invalid Email", InvalidEmail},
-              {"Invalid forgot password email", UnknownPleaseContactSupport},
-              {"Failed to send email, please try again later or contact support #1",
-               UnknownPleaseContactSupport},
-              {"Failed to send email, please try again later or contact support #2",
-               UnknownPleaseContactSupport}});
+  userErrorType =
+      ErrorTypeOf(*this, {{"Invalid Email", InvalidEmail},
+                          {"Invalid forgot password email", UnknownPleaseContactSupport},
+                          {"Failed to send email, please try again later or contact support #1",
+                           UnknownPleaseContactSupport},
+                          {"Failed to send email, please try again later or contact support #2",
+                           UnknownPleaseContactSupport}});
 }
 
 GetGameDataResponse::GetGameDataResponse(const std::string& responseText)

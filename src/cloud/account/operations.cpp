@@ -8,6 +8,7 @@
 #include "core/utils/text.h"
 #include "device/device.h"
 #include "engine/data/json.h"
+#include "shell/localization/localization_info.h"
 
 namespace KivoCore::KivoCloud {
 using engine::Json;
@@ -50,8 +51,7 @@ bool RefuseLocally(UserErrorType fault, const Callback<Reply>& onResponse) {
 
 Json PlatformData() {
   const device::Hardware hardware = device::Current().system->Describe();
-  const device::Locale locale = device::Current().system->CurrentLocale();
-  const std::string language = locale.language, country = locale.country;
+  const auto [language, country] = LocalizationInfo::GetLanguageCodeAndCountryCode();
   return {{"model", hardware.model},
           {"name", hardware.name},
           {"systemName", hardware.operating_system},

@@ -63,7 +63,8 @@ std::optional<std::string_view> SecondOfTwoWords(std::string_view text, char sep
   if (cut == std::string_view::npos) return std::nullopt;
   std::string_view second = text.substr(cut + 1);
   second = second.substr(0, second.find(separator));
-  if (Utils::Trimmed(text.substr(0, cut)).empty() || Utils::Trimmed(second).empty()) return std::nullopt;
+  if (Utils::Trimmed(text.substr(0, cut)).empty() || Utils::Trimmed(second).empty())
+    return std::nullopt;
   return second;
 }
 

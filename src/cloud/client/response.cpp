@@ -34,8 +34,8 @@ std::shared_ptr<const Json> ParseData(const std::string& text) {
     if (data->is_null()) return nullptr;
     if (data->is_object()) return std::make_shared<Json>(std::move(*data));
   }
-  Utils::SystemLogError(fmt::format(
-      "Failed to get response data! responseString[{}] Exception: {}", Masked(text), failure));
+  Utils::SystemLogError(fmt::format("Failed to get response data! responseString[{}] Exception: {}",
+                                    Masked(text), failure));
   return top.is_object() ? std::make_shared<Json>(std::move(top)) : nullptr;
 }
 

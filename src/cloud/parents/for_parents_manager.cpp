@@ -5,6 +5,7 @@
 #include "core/utils/screen_shape.h"
 #include "core/utils/system_log.h"
 #include "engine/scene/scenes.h"
+#include "shell/library_link.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/windows/window_manager.h"
 
@@ -106,9 +107,7 @@ void ForParentsManager::Logout() {
   });
 }
 
-void ForParentsManager::RateApp() {
-  WhenCloudIsFree([] { /*RATE*/ });
-}
+void ForParentsManager::RateApp() { WhenCloudIsFree(library_link.rate_app); }
 
 void ForParentsManager::PrivacyPolicy() { WindowManager::instance->OpenWindow("PrivacyPolicy"); }
 

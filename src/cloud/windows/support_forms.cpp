@@ -4,6 +4,7 @@
 
 #include "cloud/account/user.h"
 #include "core/utils/loading.h"
+#include "shell/localization/localized_text.h"
 
 namespace KivoCore {
 using namespace engine;
@@ -14,6 +15,12 @@ const ComponentType<Feedback> kFeedback;
 const ComponentType<ContactUs> kContactUs;
 
 constexpr Color kPromptGrey{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 128 / 255.0f};
+
+/// A topic's English text, which the server gets, is also the key of its sentence.
+void ShowTopic(Text& label, const std::string& topic) {
+  label.Object().Get<LocalizedText>()->ChangeText(
+      LocalizationManager::instance->GetLocalizedSentence(topic));
+}
 
 }  // namespace
 
@@ -69,12 +76,13 @@ void ContactUs::Describe(Fields& fields) {
 
 void ContactUs::OnCreate() {
   SupportForm::OnCreate();
+  _topicDropdown->show_option = ShowTopic;
   _topicDropdown->onValueChanged.Subscribe(*this, &ContactUs::OnTopicDropdownValueChange);
 }
 
 void ContactUs::OnFirstFrame() {
   Text& caption = *_topicDropdown->caption;
-  _topicDropdown->show_option(caption, "SELECT TOPIC");
+  ShowTopic(caption, "SELECT TOPIC");
   _originalTopicDropdownTextColor = std::exchange(caption.color, kPromptGrey);
 }
 

@@ -54,7 +54,8 @@ class LibraryDataManager : public engine::Component, public KivoCloud::LibrarySo
 
   /// Launches an installed game, and opens the store page of any other. `onFinish` may be empty; it
   /// may also run after its caller is gone, so it captures a `Ref`.
-  void OpenGame(int gameId, bool ifOpenStoreShowParentalGate, std::function<void(bool)> onFinish);
+  void OpenGame(int gameId, bool ifOpenStoreShowParentalGate,
+                std::function<void(bool)> onFinish) const;
 
   void OnGameResume();
 

@@ -20,7 +20,8 @@ void LibraryDataManager::DownloadGamesTexturesIfNeeded() {
   }
   OrderBy(others, [&](const LibraryGame* game) {
     std::vector<bool> missingFromRow;
-    for (const LibrarySection& row : sections) missingFromRow.push_back(!row.ContainsGame(game->id));
+    for (const LibrarySection& row : sections)
+      missingFromRow.push_back(!row.ContainsGame(game->id));
     return missingFromRow;
   });
 

@@ -54,8 +54,12 @@ void LibraryData::SyncCurrentGame() {
   }
   using enum GameSettings::AndroidStoreType;
   switch (settings.androidStore) {
-    case GooglePlay: stores.googlePlay.bundleId = settings.androidIdentifier; return;
-    case AmazonAppStore: stores.amazon.bundleId = settings.androidIdentifier; return;
+    case GooglePlay:
+      stores.googlePlay.bundleId = settings.androidIdentifier;
+      return;
+    case AmazonAppStore:
+      stores.amazon.bundleId = settings.androidIdentifier;
+      return;
     case HUAWEIAppGallery:
       stores.appGallery.bundleId = settings.androidIdentifier;
       stores.appGallery.storeId = settings.huaweiStoreId;

@@ -49,9 +49,12 @@ const LibraryGame::StoreInfo* LibraryGame::GetStoreInfo() const {
   if (Utils::IsIOS()) return &platforms.ios;
   using enum GameSettings::AndroidStoreType;
   switch (ThisGame().androidStore) {
-    case GooglePlay: return &platforms.googlePlay;
-    case AmazonAppStore: return &platforms.amazon;
-    case HUAWEIAppGallery: return &platforms.appGallery;
+    case GooglePlay:
+      return &platforms.googlePlay;
+    case AmazonAppStore:
+      return &platforms.amazon;
+    case HUAWEIAppGallery:
+      return &platforms.appGallery;
   }
   LogNoCase("storeType", ThisGame().androidStore);
   return nullptr;
@@ -76,11 +79,13 @@ std::string LibraryGame::GetScrollItemTextureUrl(AppearanceType appearanceType) 
   using enum AppearanceType;
   switch (appearanceType) {
     case Round:
-    case RoundBig: return roundUrl;
+    case RoundBig:
+      return roundUrl;
     case Regular:
     case Numbered:
     case RegularBig:
-    case NumberedBig: return regularUrl;
+    case NumberedBig:
+      return regularUrl;
   }
   LogNoCase("appearanceType", appearanceType);
   return "";

@@ -17,11 +17,16 @@ bool IsGameInstalled(int gameId) { return LibraryDataManager::Instance->IsGameIn
 int KeyOf(int gameId, SortType type) {
   const auto draw = [] { return engine::Random::Int(0, kLast); };
   switch (type) {
-    case SortType::Installed: return IsGameInstalled(gameId) ? 0 : 1;
-    case SortType::Uninstalled: return IsGameInstalled(gameId) ? 1 : 0;
-    case SortType::InstalledRandom: return IsGameInstalled(gameId) ? draw() : kLast;
-    case SortType::UninstalledRandom: return IsGameInstalled(gameId) ? kLast : draw();
-    default: return draw();
+    case SortType::Installed:
+      return IsGameInstalled(gameId) ? 0 : 1;
+    case SortType::Uninstalled:
+      return IsGameInstalled(gameId) ? 1 : 0;
+    case SortType::InstalledRandom:
+      return IsGameInstalled(gameId) ? draw() : kLast;
+    case SortType::UninstalledRandom:
+      return IsGameInstalled(gameId) ? kLast : draw();
+    default:
+      return draw();
   }
 }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/file_manager.h"
-#include "core/utils/loading.h"
+#include "core/files/shared_record.h"
 #include "engine/base/clock.h"
 
 namespace KivoCore::Library {
@@ -24,8 +23,9 @@ class ConversionFile {
   ConversionFile(std::string name, Period period)
       : _name(std::move(name)),
         _period(std::move(period)),
-        _content(Utils::TryLoadSerializableClassFromSharedTextFile<Content>(_name).value_or(
-            Content{})) {}
+        _content(
+            Utils::TryLoadSerializableClassFromSharedTextFile<Content>(_name).value_or(Content{})) {
+  }
 
   /// Stamps the item with the time, which also ends its `uniqueId`.
   void Add(Item item) {

@@ -58,10 +58,10 @@ void RegisterCTA(const UserActionModel& userActionModel) {
             .libraryType = static_cast<int>(libraryType),
             .userActionType = static_cast<int>(userActionModel.userActionType),
             .source = EnumName(LibraryAnalytics::Get().PreviousSceneName())};
-  item.uniqueId = fmt::format(
-      "{}_{}_{}_{}_{}_{}_{}", item.inKivocoreVersion, EnumName(userActionModel.userActionType),
-      item.sectionId, item.libraryPublishTimestamp, EnumName(libraryType), item.targetGameId,
-      item.source);
+  item.uniqueId = fmt::format("{}_{}_{}_{}_{}_{}_{}", item.inKivocoreVersion,
+                              EnumName(userActionModel.userActionType), item.sectionId,
+                              item.libraryPublishTimestamp, EnumName(libraryType),
+                              item.targetGameId, item.source);
 
   ConversionFile<Item> file = ReadFile();
   file.Add(std::move(item));

@@ -35,16 +35,18 @@ GridLayout::Corner Mirrored(GridLayout::Corner corner) {
 
 }  // namespace
 
-void FlipLayout::OnCreate() {
-  if (LocalizationManager::instance->currentLanguage.isRTL) Flip();
+void FlipLayout::OnEnable() {
+  if (LocalizationManager::IsRightToLeft() != _flipped) Flip();
 }
 
 void FlipLayout::Flip() {
+  _flipped = !_flipped;
   const Ref<LayoutGroup> group = Object().Get<LayoutGroup>();
-  if (!group) {
-    for (const Ref<SceneObject>& child : Object().Children()) FlipChild(*child);
-    return;
+  for (const Ref<SceneObject>& child : Object().Children()) {
+    const Ref<LayoutElement> element = child->Get<LayoutElement>();
+    if (!group || (element && element->ignore)) FlipChild(*child);
   }
+  if (!group) return;
   const Ref<GridLayout> grid = group.As<GridLayout>();
   if (grid) grid->startCorner = Mirrored(grid->startCorner);
   if (group.As<HorizontalLayout>()) {

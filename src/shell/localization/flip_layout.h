@@ -4,8 +4,8 @@
 
 namespace KivoCore {
 
-/// Mirrors its object's layout group, or without one its children, when it is created in a
-/// language that is written right to left.
+/// Mirrors its object's layout group, and the children that no group places, when it is created in
+/// a language that is written right to left.
 class FlipLayout : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override {
@@ -17,10 +17,13 @@ class FlipLayout : public engine::Component {
   bool gridChildAlignment = false;
 
  private:
-  void OnCreate() override;
+  /// Also for what outlives scenes, and may be shown next in another language.
+  void OnEnable() override;
+
+  bool _flipped = false;
 };
 
-/// What a `FlipLayout` without a layout group leaves alone on this child.
+/// What the parent's `FlipLayout` leaves alone on this child, when no group places it.
 class FlipParams : public engine::Component {
  public:
   struct FlipParam {

@@ -27,6 +27,8 @@ class LocalizationManager : public engine::Component {
   };
 
   static inline engine::Ref<LocalizationManager> instance;
+  /// Of the current language; false while there is no manager.
+  static bool IsRightToLeft() { return instance && instance->currentLanguage.isRTL; }
 
   void Describe(engine::Fields& fields) override;
   void InitSettings(const GameLocalizationSettings& settings);

@@ -23,7 +23,18 @@ void LocalizedText::Describe(Fields& fields) {
 
 void LocalizedText::OnCreate() {
   // Its owner may have been created first, and have given it a text already.
-  if (!_text) ChangeText(LocalizationManager::instance->GetLocalizedSentence(key));
+  if (!_text) ShowKey();
+}
+
+void LocalizedText::OnEnable() {
+  if (!_shows_key || _text->text != _shown) return;
+  const LocalizedSentence now = LocalizationManager::instance->GetLocalizedSentence(key);
+  if (now.sentence != _source || now.fontType != _fontType) ShowKey();
+}
+
+void LocalizedText::ShowKey() {
+  ChangeText(LocalizationManager::instance->GetLocalizedSentence(key));
+  _shows_key = true;
 }
 
 void LocalizedText::ChangeText(const LocalizedSentence& sentence) {
@@ -42,8 +53,9 @@ void LocalizedText::ChangeText(const std::string& txt, FontType requested) {
   }
 
   _source = txt;
+  _shows_key = false;
   if (!ignoreRTL) return Convert();
-  _text->text = txt;
+  _text->text = _shown = txt;
   const SystemLanguage language = manager.currentLanguage.systemLanguage;
   const bool rtl = language == SystemLanguage::Hebrew || language == SystemLanguage::Arabic;
   if (rtlData.align) RTLUtils::Aligned(!rtl, *_text);

@@ -21,8 +21,11 @@ class LocalizedText : public engine::Component {
 
  private:
   void OnCreate() override;
+  /// What outlives scenes, as the parental gate does, catches up with the language when shown.
+  void OnEnable() override;
   /// A layout gives the rectangle its width only after creation; the lines are then made again.
   void OnResize() override;
+  void ShowKey();
   void Convert();
 
   engine::Ref<engine::Text> _text;
@@ -31,6 +34,8 @@ class LocalizedText : public engine::Component {
   /// The last conversion.
   std::string _source, _shown;
   float _width = 0;
+  /// The text is the sentence of `key`, and not one that `ChangeText` was given.
+  bool _shows_key = false;
 };
 
 /// Does nothing in this game; it lets templates that hold one load.

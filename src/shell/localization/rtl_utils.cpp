@@ -91,7 +91,7 @@ class Reordering {
 std::u32string LaidOut(std::u32string text, const RTLData& data, Text& target, bool ltr) {
   if (data.align) FixAlignment(target, ltr);
   if (data.lines) {
-    if (target.bestFit && !LocalizationManager::instance->currentLanguage.isRTL) return text;
+    if (target.bestFit && !LocalizationManager::IsRightToLeft()) return text;
     return MakeLines(text, target, data.fixedLineSize, data.fixedFontSize);
   }
   if (data.removeLines) std::ranges::replace(text, U'\n', U' ');

@@ -2,6 +2,7 @@
 
 #include "device/device.h"
 #include "engine/engine.h"
+#include "shell/localization/localization_manager.h"
 
 namespace KivoCore {
 using namespace engine;
@@ -10,12 +11,13 @@ const ComponentType<AndroidDialog> kType;
 }
 
 void AndroidDialog::OnFirstFrame() {
+  const LocalizationManager& texts = *LocalizationManager::instance;
+  const std::string& product = device::Current().system->App().product_name;
   _dialog = {
-      .title = "Quit",
-      .message =
-          fmt::format("Do you want to quit {}?", device::Current().system->App().product_name),
-      .yes_text = "Yes",
-      .no_text = "No",
+      .title = texts.GetLocalizedSentence("android_dialog_title").sentence,
+      .message = texts.GetLocalizedSentence("android_dialog_message").Format(product),
+      .yes_text = texts.GetLocalizedSentence("yes").sentence,
+      .no_text = texts.GetLocalizedSentence("no").sentence,
       .on_yes = Engine::Quit,
   };
 }

@@ -43,6 +43,7 @@ void LanguagesController::Describe(Fields& fields) {
 
 void LanguagesController::OnCreate() {
   FlagCubeController::OnTapLanguage.Subscribe(*this, &LanguagesController::OnTapFlag);
+  if (LocalizationManager::IsRightToLeft()) backButton->SetScale({-1, 1});
   // Or the key would act on the scene beneath.
   WindowManager::OnBackButtonAction.Subscribe(*this, [this] {
     backButton->Active() ? OnTapBack() : Close();
