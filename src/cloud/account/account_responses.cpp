@@ -24,7 +24,7 @@ const char* FlawOfGameData(const engine::Json& data) {
   const auto value = data.find("game_data");
   if (value == data.end()) return "Key doesn't exist";
   if (!value->is_string()) return "gameDataObject is not a string";
-  return *value == "" ? "gameDataString is null or empty" : nullptr;
+  return value->get_ref<const std::string&>().empty() ? "gameDataString is null or empty" : nullptr;
 }
 
 }  // namespace
