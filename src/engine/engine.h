@@ -27,6 +27,8 @@ struct EngineOptions {
   bool draw_always = false;
   /// Without it every transfer fails at once.
   bool network = true;
+  /// A transfer fails after so long without progress.
+  int stall_seconds = 30;
 };
 
 /// Owns the main loop and every service. One exists at a time.

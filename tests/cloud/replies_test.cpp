@@ -76,6 +76,8 @@ TEST_F(Replies, KeepCredentialsOutOfTheLog) {
        }) {
     LoginResponse(answer + std::string(1'000'000, ' ')).Log();
   }
+  LoginResponse(R"({"data":{"result":"0","message":"Invalid email or password"}})").Log();
+  EXPECT_THAT(log, HasSubstr("message[Invalid email or password]")) << "a mere word is no secret";
   EXPECT_THAT(log, HasSubstr(R"("user_token":"***")"));
   EXPECT_THAT(log, Not(HasSubstr("SECRET")));
 }

@@ -202,13 +202,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape{{600, 800}, "ios", "ForParents_Portrait_IPad", 0.8f},
                     Shape{{800, 600}, "editor", "ForParents_Landscape", 0.6f}));
 
+TEST_F(CloudWindows, TheAboutBlockStaysInSightWhereThePageNeedsNoScrolling) {
+  options.engine.screen = {820, 800};
+  LaunchArea();
+  const Vec2 about = game->Centre(*game->Find("About"));
+  EXPECT_THAT(about.y, testing::AllOf(testing::Gt(0), testing::Lt(400)));
+}
+
+TEST_F(CloudWindows, TheAreasRowsAreMirroredInHebrew) {
+  options.locale = "he-IL";
+  LaunchArea();
+  const Ref<SceneObject> arrow = game->Find("Feedback/Arrow");
+  EXPECT_LT(game->Centre(*arrow).x, game->Centre(*game->Find("Feedback/Disc")).x);
+  EXPECT_LT(arrow->Scale().x, 0);
+  EXPECT_EQ(game->Find("Feedback/Label")->Get<Text>()->alignment, Alignment::MiddleRight);
+}
+
 enum class Outage { Down, Hanging, Status500, Rubbish };
 void PrintTo(Outage outage, std::ostream* out) { *out << EnumName(outage); }
 
 class ServerOutage : public support::CloudTest, public testing::WithParamInterface<Outage> {};
 
-// The hanging case lasts as long as a transfer may stall.
 TEST_P(ServerOutage, LeavesTheGamePlayableAndTheIdentityAlone) {
+  if (GetParam() == Outage::Hanging) options.engine.stall_seconds = 2;
   LaunchArea();
   const auto identity = Identity();
   Tap("Anon/SignIn");

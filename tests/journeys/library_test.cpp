@@ -3,7 +3,6 @@
 #include "library/library_test.h"
 
 #include "engine/render/screen.h"
-#include "library/more_games_button.h"
 #include "library/tracking/library_tracking_manager.h"
 #include "shell/windows/window_manager.h"
 #include "support/driven_app.h"
@@ -21,9 +20,6 @@ class LibraryJourney : public LibraryTest {
     AwaitRefresh();
     game->Wait(1);
     if (WindowManager::instance->AreThereAnyVisibleWindows()) game->Back();
-    if (game->All<MoreGamesButton>().empty()) {
-      engine::Template::Load("KivoCore/Prefabs/MoreGamesButton").Spawn(game->Find("Canvas"));
-    }
     game->Wait(1);
     ASSERT_TRUE(Shows(game->Find("MoreGamesButton/Picture"), "bunny_round.png"));
     Tap("MoreGamesButton");

@@ -92,6 +92,14 @@ TEST_F(LibraryDataTest, AnUnreadableDescriptionLeavesTheOldInPlace) {
   }
 }
 
+TEST_F(LibraryDataTest, ARefusalThatQuotesTheRequestLeavesNoTokenInTheLog) {
+  server.Answer("get_library", R"({"data":{"result":"0","status":"","message":"Bad eyJ0.a.b"}})");
+  LaunchReady();
+  EXPECT_THAT(game->TakeErrors(),
+              Contains("KivoCore.Library.LibraryResponse: message[Bad ***] result[Error] "
+                       "isAlreadyUpToDate[False]"));
+}
+
 TEST_F(LibraryDataTest, AFailedPictureIsTriedAgainAtTheNextResume) {
   Json library = Sample();
   library["games"][1]["iconUrl"] = SampleUrl("missing.png");

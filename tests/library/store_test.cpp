@@ -100,5 +100,24 @@ TEST_F(LibraryStoreTest, InReviewRatingUsesTheStoresSheetAndFallsBackOnItsPage) 
   EXPECT_THAT(analytics.Take(), IsEmpty());
 }
 
+TEST_F(LibraryStoreTest, TheParentsAreaRatesWithoutASecondGateAndIosUsesItsOwnLink) {
+  options.platform = "ios";
+  options.engine.screen = {800, 600};
+  engine::Json library = Sample();
+  library["games"].insert(
+      library["games"].begin(),
+      engine::Json{{"id", 1}, {"platforms", {{"ios", {{"itunesLink", "itms-apps://salon"}}}}}});
+  Serve(library);
+  LaunchReady();
+  engine::Scenes::Load("ForParents");
+  game->Wait(1);
+  Tap("Help/Rate");
+  game->Wait(0.5);
+  EXPECT_THAT(game->TakeOpened(), IsEmpty()) << "outside a review the window asks first";
+  Tap("Content/Rate");
+  EXPECT_THAT(game->TakeOpened(), ElementsAre("itms-apps://salon"));
+  EXPECT_THAT(analytics.Take(), ElementsAre("RateApp"));
+}
+
 }  // namespace
 }  // namespace support

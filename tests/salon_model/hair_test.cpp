@@ -31,6 +31,18 @@ TEST_F(HairPieces, ACutKeepsItsLimits) {
   }
 }
 
+TEST_F(HairPieces, EveryShapeHasAPictureForEveryGradientSpray) {
+  LaunchManagers();
+  const HairSprites sprites = HairSprites::Load();
+  for (const HairSprites::ById* set :
+       {&sprites.hairSpriteStraightsById, &sprites.hairSpriteSmallCurlsById,
+        &sprites.hairSpriteBigCurlsById, &sprites.leftPonyTailsById, &sprites.rightPonyTailsById,
+        &sprites.centerPonyTailsById}) {
+    ASSERT_TRUE(set->contains(0));
+    for (int id = 1121; id <= 1160; ++id) EXPECT_TRUE(set->contains(id)) << set->at(0)->name << id;
+  }
+}
+
 TEST_F(HairPieces, AShavedStrandGrowsBackAtItsAngle) {
   EnterSalon(GameTheme::Paris);
   for (const auto shave : {&Hair::ShaveHair, &Hair::RazorShaveHair}) {

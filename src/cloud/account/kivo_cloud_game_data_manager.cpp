@@ -1,6 +1,5 @@
 #include "cloud/account/kivo_cloud_game_data_manager.h"
 
-#include "cloud/account/user.h"
 #include "cloud/client/kivo_cloud_manager.h"
 #include "core/utils/system_log.h"
 #include "engine/base/clock.h"
@@ -38,11 +37,13 @@ bool KivoCloudGameDataManager::IsInitialized(bool logErroIfFalse) {
 }
 
 void KivoCloudGameDataManager::OnCreate() {
-  User::OnSyncAction.Subscribe(*this, [this](User::SyncType type) {
-    if (type != User::SyncType::Login) return;
-    Prefs::SetInt(kShouldGet, 1);
-    GetGameData();
-  });
+  User::OnSyncAction.Subscribe(*this, &KivoCloudGameDataManager::OnSync);
+}
+
+void KivoCloudGameDataManager::OnSync(User::SyncType syncType) {
+  if (syncType != User::SyncType::Login) return;
+  Prefs::SetInt(kShouldGet, 1);
+  GetGameData();
 }
 
 void KivoCloudGameDataManager::OnGameResume() {
@@ -88,6 +89,10 @@ Routine KivoCloudGameDataManager::SendGameDataRoutine(OnFinish onFinish) {
     }
     co_await NextFrame();
   }
+  SendGameDataInternal(onFinish);
+}
+
+void KivoCloudGameDataManager::SendGameDataInternal(const OnFinish& onFinish) {
   // The send that this one waited for has taken the note away, though its data was older.
   Prefs::SetInt(kShouldSend, 1);
   const std::string game_data = _gameDataGetter();

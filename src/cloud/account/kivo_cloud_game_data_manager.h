@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "cloud/account/user.h"
 #include "engine/scene/component.h"
 
 namespace KivoCore::KivoCloud {
@@ -30,7 +31,9 @@ class KivoCloudGameDataManager : public engine::Component {
 
  private:
   void OnCreate() override;
+  void OnSync(User::SyncType syncType);
   engine::Routine SendGameDataRoutine(OnFinish onFinish);
+  void SendGameDataInternal(const OnFinish& onFinish);
 
   static inline std::function<std::string()> _gameDataGetter;
   static inline std::function<void(const std::string&)> _gameDataSetter;

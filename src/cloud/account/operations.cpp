@@ -49,7 +49,7 @@ bool RefuseLocally(UserErrorType fault, const Callback<Reply>& onResponse) {
   return true;
 }
 
-Json PlatformData() {
+Json FillDataWithPlatformData() {
   const device::Hardware hardware = device::Current().system->Describe();
   const auto [language, country] = LocalizationInfo::GetLanguageCodeAndCountryCode();
   return {{"model", hardware.model},
@@ -75,11 +75,12 @@ Json GameDataVersion() {
 }  // namespace
 
 void KivoCloudManager::CreateNewDeviceAndUseIt(Callback<RegisterDeviceResponse> onResponse) {
-  Send(*this, "register_device", Signer::Public, PlatformData(), onResponse, [](const auto& reply) {
-    if (reply.deviceToken.empty()) return;
-    User::SetDeviceToken(reply.deviceToken);
-    User::OnRegisteredInstall();
-  });
+  Send(*this, "register_device", Signer::Public, FillDataWithPlatformData(), onResponse,
+       [](const auto& reply) {
+         if (reply.deviceToken.empty()) return;
+         User::SetDeviceToken(reply.deviceToken);
+         User::OnRegisteredInstall();
+       });
 }
 
 void KivoCloudManager::CreateNewUserAndUseIt(Callback<SignupAnonResponse> onResponse) {

@@ -48,14 +48,14 @@ void KivoCloudManager::TryPerformUserAction(const Referable& asker, std::functio
   action = [alive = Ref(asker), action = std::move(action)] {
     if (alive) action();
   };
-  if (!CanUserPerformOperations()) {
-    WaitBehindBlocker([this] { return CanUserPerformOperations(); }, std::move(action));
-  } else if (!User::CanUseCloud()) {
-    User::InitIfNeeded();
-    WaitBehindBlocker(User::CanUseCloud, std::move(action));
-  } else {
-    action();
-  }
+  if (CanUserPerformOperations()) return TryPerformUserActionImplement(std::move(action));
+  WaitBehindBlocker([this] { return CanUserPerformOperations(); }, std::move(action));
+}
+
+void KivoCloudManager::TryPerformUserActionImplement(std::function<void()> action) {
+  if (User::CanUseCloud()) return action();
+  User::InitIfNeeded();
+  WaitBehindBlocker(User::CanUseCloud, std::move(action));
 }
 
 void KivoCloudManager::WaitBehindBlocker(std::function<bool()> condition,

@@ -71,8 +71,12 @@ class KivoCloudManager : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override { OnGameResume(); }
 
+  /// The signed token of `data`, with the common fields behind its own.
+  static std::string GetJwtData(engine::Json data, const std::optional<std::string>& jwtPassphrase,
+                                bool shouldAddDeviceToken, bool shouldAddUserToken);
   engine::Routine SendRequest(std::string url, std::string jwtData,
                               Callback<std::string> onResponse, bool counted);
+  void TryPerformUserActionImplement(std::function<void()> action);
   /// Calls `action` when the condition holds, with the click blocker up until then.
   void WaitBehindBlocker(std::function<bool()> condition, std::function<void()> action);
 

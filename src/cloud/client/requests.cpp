@@ -52,6 +52,15 @@ std::string KivoCloudManager::GetHost() const {
   return "";
 }
 
+std::string KivoCloudManager::GetJwtData(Json data, const std::optional<std::string>& jwtPassphrase,
+                                         bool shouldAddDeviceToken, bool shouldAddUserToken) {
+  if (shouldAddDeviceToken) data["device_token"] = User::GetDeviceToken();
+  if (shouldAddUserToken) data["user_token"] = User::GetUserToken();
+  AddCommonFields(data);
+  return JWTService::GenerateToken(WireText(data),
+                                   jwtPassphrase ? *jwtPassphrase : User::GetUserJwtPassphrase());
+}
+
 void KivoCloudManager::SendOperation(const std::string& op, Json data,
                                      Callback<std::string> onResponse,
                                      const std::optional<std::string>& jwtPassphrase,
@@ -62,23 +71,17 @@ void KivoCloudManager::SendOperation(const std::string& op, Json data,
     onResponse("");
   };
   if (!data.is_object()) return refuse("data is null!");
-  if (useExistingDeviceToken) {
-    if (!User::HasDeviceToken()) return refuse("No device token found!");
-    data["device_token"] = User::GetDeviceToken();
-  }
-  if (useExistingUserToken) {
-    if (!User::HasUserToken()) return refuse("No user token found!");
-    data["user_token"] = User::GetUserToken();
-  }
+  if (useExistingDeviceToken && !User::HasDeviceToken()) return refuse("No device token found!");
+  if (useExistingUserToken && !User::HasUserToken()) return refuse("No user token found!");
   if (!jwtPassphrase && !User::HasUserJwtPassPhrase()) {
     return refuse("No userJwtPassphrase token found!");
   }
-  AddCommonFields(data);
-  const std::string key = jwtPassphrase ? *jwtPassphrase : User::GetUserJwtPassphrase();
+  std::string token =
+      GetJwtData(std::move(data), jwtPassphrase, useExistingDeviceToken, useExistingUserToken);
 
   if (shouldLog) Utils::SystemLog(fmt::format("Sending Request: op[{}]", op));
-  Start(SendRequest(GetHost() + "/api.php?op=" + op, JWTService::GenerateToken(WireText(data), key),
-                    std::move(onResponse), op != "analytics_event"));
+  Start(SendRequest(GetHost() + "/api.php?op=" + op, std::move(token), std::move(onResponse),
+                    op != "analytics_event"));
 }
 
 Routine KivoCloudManager::SendRequest(std::string url, std::string jwtData,

@@ -16,7 +16,7 @@ constexpr size_t kLongestQuote = 1000;  // bytes of an answer in the log
 /// and an error page may quote the request's token.
 std::string Masked(const std::string& answer) {
   static const std::regex value(
-      R"(((?:device_token|user_token|jwt_passphrase|password)["'\\:=\s]*)(?:\\.|[^"])*)");
+      R"(((?:device_token|user_token|jwt_passphrase|password(?=\W*[:=]))["'\\:=\s]*)(?:\\.|[^"])*)");
   static const std::regex token(R"(eyJ[\w.-]*)");
   const std::string start = answer.substr(0, kLongestQuote);
   return std::regex_replace(std::regex_replace(start, value, "$1***"), token, "***");
@@ -73,10 +73,10 @@ Response Response::GetFailureResponse(bool isLocalResponse) {
   return response;
 }
 
-void Response::Log() const {
+void Response::LogWith(std::string_view details) const {
   const auto write = IsResultOk() ? Utils::SystemLog : Utils::SystemLogError;
-  write(fmt::format("{}: message[{}] result[{}]", FullTypeName(), Masked(message),
-                    EnumName(resultType)));
+  write(fmt::format("{}: message[{}] result[{}]{}", FullTypeName(), Masked(message),
+                    EnumName(resultType), details));
 }
 
 std::string Response::FullTypeName() const {

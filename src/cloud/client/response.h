@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/data/json_fwd.h"
@@ -25,7 +26,7 @@ class Response {
   bool IsResultOk() const { return resultType == ResultType::Ok; }
   /// The server itself said yes or no; a lost, empty or unreadable answer is not that.
   bool IsAnswered() const { return !result.empty(); }
-  virtual void Log() const;
+  virtual void Log() const { LogWith(""); }
 
   ResultType resultType = ResultType::Ok;
   /// The client refused by itself, and sent nothing.
@@ -40,6 +41,8 @@ class Response {
   /// `type` is the subclass, which the log lines name.
   Response(const std::string& responseText, const std::type_info& type);
 
+  /// The line of `Log`, with the credentials of the message masked, and `details` at its end.
+  void LogWith(std::string_view details) const;
   /// "KivoCore.KivoCloud.LoginResponse".
   std::string FullTypeName() const;
   /// A number or a boolean gives its text form, and anything missing an empty text.

@@ -66,11 +66,8 @@ void ForParentsManager::Describe(Fields& fields) {
 }
 
 void ForParentsManager::OnCreate() {
-  User::OnSyncAction.Subscribe(*this, [this](User::SyncType) { RefreshView(); });
-  WindowManager::OnBackButtonAction.Subscribe(*this, [this] {
-    CloseScene();
-    return true;
-  });
+  User::OnSyncAction.Subscribe(*this, [this](User::SyncType) { OnUserSync(); });
+  WindowManager::OnBackButtonAction.Subscribe(*this, [this] { return OnBackButton(); });
   _scrollRect->onValueChanged.Subscribe(*this, &ForParentsManager::OnScrollValueChange);
 }
 
@@ -83,8 +80,15 @@ void ForParentsManager::OnFirstFrame() {
   }
 }
 
+bool ForParentsManager::OnBackButton() {
+  CloseScene();
+  return true;
+}
+
 void ForParentsManager::OnScrollValueChange(Vec2 position) {
-  const float scrolled = std::max(1 - position.y, 0.0f);
+  // A page that fits its view counts as scrolled to the bottom, though its top is in sight too.
+  const bool fits = _scrollRect->content->Height() < _scrollRect->Viewport().Height() + 1;
+  const float scrolled = fits ? 0 : std::max(1 - position.y, 0.0f);
   _about->SetPosition({0, _startingAboutYPosition + scrolled * kAboutTravel});
 }
 

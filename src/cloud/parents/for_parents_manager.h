@@ -43,6 +43,8 @@ class ForParentsManager : public engine::Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnUserSync() { RefreshView(); }
+  bool OnBackButton();
   void OnScrollValueChange(engine::Vec2 position);
   void RefreshView();
 

@@ -18,12 +18,19 @@ const ComponentType<ManageDevices> kManageDevices;
 }  // namespace
 
 void CredentialsWindow::SubmitSignIn(const InputField& email, const InputField& password) {
-  WhenCloudIsFree([&] { Cloud().Login(email.Value(), password.Value(), BlockUntilReply(Judge)); });
+  WhenCloudIsFree([&] { SignInInternal(email.Value(), password.Value()); });
+}
+
+void CredentialsWindow::SignInInternal(const std::string& email, const std::string& password) {
+  Cloud().Login(email, password, BlockUntilReply(Judge));
 }
 
 void CredentialsWindow::SubmitSignUp(const InputField& email, const InputField& password) {
-  WhenCloudIsFree(
-      [&] { Cloud().SignupLink(email.Value(), password.Value(), BlockUntilReply(Judge)); });
+  WhenCloudIsFree([&] { SignUpInternal(email.Value(), password.Value()); });
+}
+
+void CredentialsWindow::SignUpInternal(const std::string& email, const std::string& password) {
+  Cloud().SignupLink(email, password, BlockUntilReply(Judge));
 }
 
 CloudWindow::Outcome CredentialsWindow::Judge(const UserResponse& reply) {
@@ -86,8 +93,11 @@ void ForgotPassword::Describe(Fields& fields) {
 }
 
 void ForgotPassword::OnTapEmailMe() {
-  WhenCloudIsFree(
-      [this] { Cloud().SendResetPasswordLink(emailInputField->Value(), BlockUntilReply(Judge)); });
+  WhenCloudIsFree([this] { EmailMeInternal(); });
+}
+
+void ForgotPassword::EmailMeInternal() {
+  Cloud().SendResetPasswordLink(emailInputField->Value(), BlockUntilReply(Judge));
 }
 
 CloudWindow::Outcome ForgotPassword::Judge(const UserResponse& reply) {

@@ -13,6 +13,8 @@ class CredentialsWindow : public CloudWindow {
   void SubmitSignUp(const engine::InputField& email, const engine::InputField& password);
 
  private:
+  void SignInInternal(const std::string& email, const std::string& password);
+  void SignUpInternal(const std::string& email, const std::string& password);
   static Outcome Judge(const KivoCloud::UserResponse& reply);
 };
 
@@ -52,6 +54,7 @@ class ForgotPassword : public CloudWindow {
   void OnTapEmailMe();
 
  private:
+  void EmailMeInternal();
   static Outcome Judge(const KivoCloud::UserResponse& reply);
 
   engine::Ref<engine::InputField> emailInputField;

@@ -48,7 +48,10 @@ void ConnectDevices::OnCreate() {
   _videoPlayer->on_prepared.Subscribe(*this, &ConnectDevices::PlayVideoIfDue);
   _videoPlayer->Prepare();
   SyncStepToView();
+  InitDots();
+}
 
+void ConnectDevices::InitDots() {
   const int steps = User::IsSignedUser() ? kStepsWithoutForm : kStepsWithForm;
   for (int i = 0; i < std::ssize(_dots); ++i) _dots[i]->Object().Activate(i < steps);
   SyncDotsAppearance();

@@ -31,6 +31,7 @@ class ConnectDevices : public CredentialsWindow {
   void LeaveStart();
   void MoveOn(Mode next);
   void SyncStepToView();
+  void InitDots();
   void SyncDotsAppearance();
   void PlayVideoIfDue();
 

@@ -33,10 +33,6 @@ void SupportForm::Describe(Fields& fields) {
   fields.Operation("OnSubmitButtonClick", this, &SupportForm::OnSubmitButtonClick);
 }
 
-void SupportForm::OnSubmitButtonClick() {
-  WhenCloudIsFree([this] { Send(); });
-}
-
 bool SupportForm::Passes(std::initializer_list<Check> checks) {
   const auto* failed = std::ranges::find_if(checks, &Check::failed);
   if (failed == checks.end()) return true;
@@ -57,7 +53,11 @@ CloudWindow::Outcome SupportForm::Sent(const Response& reply, const char* thanks
   return {.done = true, .success = thanks};
 }
 
-void Feedback::Send() {
+void Feedback::OnSubmitButtonClick() {
+  WhenCloudIsFree([this] { SendFeedback(); });
+}
+
+void Feedback::SendFeedback() {
   if (!Passes({
           MessageCheck("But how can we improve from an empty feedback?\n\n(Your message is empty)"),
           NameCheck(),
@@ -91,7 +91,11 @@ void ContactUs::OnTopicDropdownValueChange(int /*index*/) {
   _topicDropdown->caption->color = _originalTopicDropdownTextColor;
 }
 
-void ContactUs::Send() {
+void ContactUs::OnSubmitButtonClick() {
+  WhenCloudIsFree([this] { SendContactUs(); });
+}
+
+void ContactUs::SendContactUs() {
   const std::string& email = _emailInputField->Value();
   const int topic = _topicDropdown->Value();
   if (!Passes({

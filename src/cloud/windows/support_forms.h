@@ -12,7 +12,7 @@ namespace KivoCore {
 class SupportForm : public CloudWindow {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnSubmitButtonClick();
+  virtual void OnSubmitButtonClick() = 0;
 
  protected:
   struct Check {
@@ -26,7 +26,6 @@ class SupportForm : public CloudWindow {
   static Outcome Sent(const KivoCloud::Response& reply, const char* thanks);
 
   void OnCreate() override { FitToScreen(*_window); }
-  virtual void Send() = 0;
 
   engine::Ref<engine::InputField> _nameInputField, _emailInputField, _messageInputField;
 
@@ -36,19 +35,23 @@ class SupportForm : public CloudWindow {
 
 /// The address may be left out.
 class Feedback : public SupportForm {
+ public:
+  void OnSubmitButtonClick() override;
+
  private:
-  void Send() override;
+  void SendFeedback();
 };
 
 class ContactUs : public SupportForm {
  public:
   void Describe(engine::Fields& fields) override;
+  void OnSubmitButtonClick() override;
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnTopicDropdownValueChange(int index);
-  void Send() override;
+  void SendContactUs();
 
   engine::Ref<engine::DropDown> _topicDropdown;
   bool _didUserChooseTopic = false;

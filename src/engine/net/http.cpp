@@ -24,7 +24,6 @@ struct TransferState {
 namespace {
 
 constexpr long kConnectSeconds = 15;
-constexpr long kStallSeconds = 30;
 constexpr size_t kMaxBodyBytes = 64 << 20;
 constexpr long kMaxRedirects = 10;
 /// Large, because the sockets are read only once a frame.
@@ -51,7 +50,7 @@ class Request {
     Set(CURLOPT_NOPROXY, DirectHosts().c_str());
     Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    Set(CURLOPT_LOW_SPEED_TIME, long{Engine::Options().stall_seconds});
     Set(CURLOPT_BUFFERSIZE, kReadBufferBytes);
     Set(CURLOPT_ACCEPT_ENCODING, "");
     Set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling must not wait for a name look-up.

@@ -1,7 +1,6 @@
 #include "library/data/library_response.h"
 
 #include "core/utils/system_log.h"
-#include "engine/base/names.h"
 
 namespace KivoCore::Library {
 
@@ -16,9 +15,7 @@ LibraryResponse::LibraryResponse(const std::string& responseText)
 }
 
 void LibraryResponse::Log() const {
-  (IsResultOk() ? Utils::SystemLog : Utils::SystemLogError)(
-      fmt::format("{}: message[{}] result[{}] isAlreadyUpToDate[{}]", FullTypeName(), message,
-                  engine::EnumName(resultType), isAlreadyUpToDate ? "True" : "False"));
+  LogWith(fmt::format(" isAlreadyUpToDate[{}]", isAlreadyUpToDate ? "True" : "False"));
 }
 
 }  // namespace KivoCore::Library

@@ -37,13 +37,15 @@ void LibraryManager::OnCreate() {
   if (!_isSceneOpen) {
     Utils::SystemLogError("Please use the method OpenScene to open the Library scene!");
   }
-  WindowManager::OnBackButtonAction.Subscribe(*this, [this] {
-    CloseScene();
-    return true;
-  });
+  WindowManager::OnBackButtonAction.Subscribe(*this, [this] { return OnBackButton(); });
   Utils::SetGameSoundMute(true, {SOUND_CHANNEL});
   FitToScreen();
   OnSceneOpen.Raise();
+}
+
+bool LibraryManager::OnBackButton() {
+  CloseScene();
+  return true;
 }
 
 void LibraryManager::OnBackButtonClick() {

@@ -71,6 +71,7 @@ class LibraryManager : public engine::Component {
   void OnFirstFrame() override { Start(Build()); }
   void OnDestroy() override;
 
+  bool OnBackButton();
   void FitToScreen();
   engine::Routine Build();
   void CreateFeaturedSection();

@@ -58,22 +58,26 @@ void LibraryTextureComponent::OnItemReady() {
   _image->on_cull_changed.Subscribe(*this, &LibraryTextureComponent::OnCullChanged);
   if (!IsInsideLoadingTextureArea()) return;
   LoadTextureIfNeeded();
-  if (_image->Culled()) OnCullChanged(true);
+  if (_image->Culled()) StartInvisibleCheck();
 }
 
 void LibraryTextureComponent::OnCullChanged(bool culled) {
   if (!IsLibraryRunning()) return;
-  _invisibleCheckRoutine.Stop();
-  if (!culled) return LoadTextureIfNeeded();
+  if (culled) return StartInvisibleCheck();
+  StopInvisibleCheck();
+  LoadTextureIfNeeded();
+}
+
+void LibraryTextureComponent::StartInvisibleCheck() {
+  StopInvisibleCheck();
   _invisibleCheckRoutine = Utils::SetTimer(*this, kOutOfViewSeconds, [this] { ReleaseTexture(); });
 }
 
 void LibraryTextureComponent::LoadTextureIfNeeded() {
   if (_didLoadTexture || !IsGiven(_textureUrl)) return;
   _didLoadTexture = true;
-  if (_textureLoading && Object().ActiveInScene()) {
-    _shimmerTimer =
-        Utils::SetTimer(*this, kShimmerDelaySeconds, [this] { _textureLoading->Show(); });
+  if (Object().ActiveInScene()) {
+    _shimmerTimer = Utils::SetTimer(*this, kShimmerDelaySeconds, [this] { ShowTextureLoading(); });
   }
   const Ref self(*this);
   _textureName = LibraryManager::Instance->AssignTextureToImage(
@@ -89,7 +93,7 @@ void LibraryTextureComponent::OnLoaded(bool success) {
         "LibraryTextureComponent AssignTextureToImage Error info: textureUrl[" + _textureUrl + "]");
   }
   HideTextureLoading();
-  FadeTo(1, nullptr);
+  FadeIn();
 }
 
 void LibraryTextureComponent::ReleaseTexture() {
@@ -121,6 +125,10 @@ void LibraryTextureComponent::StopWaiting() {
   ++_loadNumber;
   _shimmerTimer.Stop();
   HideTextureLoading();
+}
+
+void LibraryTextureComponent::ShowTextureLoading() {
+  if (_textureLoading) _textureLoading->Show();
 }
 
 void LibraryTextureComponent::HideTextureLoading() {

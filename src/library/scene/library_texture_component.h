@@ -25,6 +25,7 @@ class LibraryTextureComponent : public engine::Component {
   /// A picture that is still on its way is ignored when it comes.
   void ReleaseTexture();
 
+  void FadeIn() { FadeTo(1, nullptr); }
   void FadeOut(std::function<void()> onFinish);
   void SetAlpha(float alpha) { Alpha() = alpha; }
   float GetAlpha() const { return Alpha(); }
@@ -37,8 +38,12 @@ class LibraryTextureComponent : public engine::Component {
   float& Alpha() const { return _canvasGroup ? _canvasGroup->alpha : _image->color.a; }
   void OnLoaded(bool success);
   void OnCullChanged(bool culled);
+  /// Releases the picture unless it is back in view soon.
+  void StartInvisibleCheck();
+  void StopInvisibleCheck() { _invisibleCheckRoutine.Stop(); }
   void FadeTo(float alpha, std::function<void()> onFinish);
   void StopWaiting();
+  void ShowTextureLoading();
   void HideTextureLoading();
   bool IsInsideLoadingTextureArea() const;
 

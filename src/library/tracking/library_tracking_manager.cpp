@@ -24,25 +24,31 @@ void LogInEditor(UserActionType type, std::string_view step, const std::string& 
   Utils::SystemLog(fmt::format("Library:{}:{}\n{}", EnumName(type), step, details));
 }
 
-bool LeadsToThisGame(const Item& item) {
-  const UserActionType type = item.Action().userActionType;
-  return (type == UserActionType::CrossPromotion || type == UserActionType::ContinuePlaying) &&
-         item.inGameId != ThisGame().gameId && item.targetGameId == ThisGame().gameId;
+void Report(const std::optional<Item>& conversion) {
+  if (!conversion) return;
+  LogInEditor(conversion->Action().userActionType, "Conversion",
+              engine::ParseJson(engine::ToJsonText(*conversion)).dump(4));
+  LibraryAnalytics::Get().AddLibraryEventToBatch(LibraryEventType::Conversion, *conversion);
 }
 
-bool LeadsToInstalledBundle(const Item& item) {
-  return item.Action().userActionType == UserActionType::BundleCrossPromotion &&
-         LibraryDataManager::Instance->IsGameBundleInstalled(item.targetGameId);
+void HandleTrackingCrossPromotion(ConversionFile<Item>& file) {
+  Report(file.TakeConversion([](const Item& item) {
+    const UserActionType type = item.Action().userActionType;
+    return (type == UserActionType::CrossPromotion || type == UserActionType::ContinuePlaying) &&
+           item.inGameId != ThisGame().gameId && item.targetGameId == ThisGame().gameId;
+  }));
+}
+
+void HandleTrackingBundleCrossPromotion(ConversionFile<Item>& file) {
+  Report(file.TakeConversion([](const Item& item) {
+    return item.Action().userActionType == UserActionType::BundleCrossPromotion &&
+           LibraryDataManager::Instance->IsGameBundleInstalled(item.targetGameId);
+  }));
 }
 
 void ReportConversions(ConversionFile<Item> file) {
-  for (const auto matches : {LeadsToThisGame, LeadsToInstalledBundle}) {
-    if (const std::optional<Item> item = file.TakeConversion(matches)) {
-      LogInEditor(item->Action().userActionType, "Conversion",
-                  engine::ParseJson(engine::ToJsonText(*item)).dump(4));
-      LibraryAnalytics::Get().AddLibraryEventToBatch(LibraryEventType::Conversion, *item);
-    }
-  }
+  HandleTrackingCrossPromotion(file);
+  HandleTrackingBundleCrossPromotion(file);
   file.SaveIfChanged();
 }
 

@@ -86,7 +86,7 @@ void DragDropItem::SettleEarring() {
 }
 
 void DragDropItem::Fall() {
-  OnDropDownAction.Raise(*this);
+  InvokeOnDropDownAction();
   Object().Get<PolygonCollider>()->Remove();
   // An earring's thumbnail is hidden only while both sides are worn.
   const bool frees_thumbnail =

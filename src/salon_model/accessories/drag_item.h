@@ -39,6 +39,7 @@ class DragItem : public engine::Selectable,
 
   engine::SpriteView& View() const { return *Object().Get<engine::SpriteView>(); }
   void ShowThumbnail() const;
+  void InvokeOnDropDownAction() { OnDropDownAction.Raise(*this); }
 
   /// Known from its first thumbnail on, also after that page has gone.
   std::optional<int> _itemId;

@@ -70,7 +70,7 @@ void DragSnapItem::OnEndDragInternal() {
 }
 
 void DragSnapItem::TakeOff() {
-  OnDropDownAction.Raise(*this);
+  InvokeOnDropDownAction();
   const auto first =
       _localPositionByItemKey.lower_bound(std::to_string(PlayScene::Current->CharacterID));
   if (first == _localPositionByItemKey.end()) {

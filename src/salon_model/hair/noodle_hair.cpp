@@ -86,10 +86,14 @@ bool NoodleHair::Curl(CurlState style) {
 void NoodleHair::DetermineNextTweenRound() {
   const Vec2 finger = Object().ToLocal(Screen::ToWorld(Input::PointerPosition()));
   if (Input::PointerHeld() && IsTouchingHair(finger)) {
-    Tweens::SetDuration(_wiggleTweenId, AnyOf(kWiggleLegSeconds));
+    SetNewTweenTime();
   } else {
     StopWiggle();
   }
+}
+
+void NoodleHair::SetNewTweenTime() {
+  Tweens::SetDuration(_wiggleTweenId, AnyOf(kWiggleLegSeconds));
 }
 
 void NoodleHair::StopWiggle() {
@@ -105,8 +109,9 @@ bool NoodleHair::CutHair(Vec2 tool_point) {
   const float target = std::clamp(Object().ToLocal(tool_point).y, MIN_HAIR_HEIGHT, length);
   if (target > MIN_HAIR_HEIGHT && length - target < kSmallestCut) return false;
 
-  cutHairTweenId = Tweens::Value(Object(), length, target, [this](float now) { SetLength(now); },
-                                 {.seconds = kCutSeconds, .ease = Ease::Linear});
+  cutHairTweenId =
+      Tweens::Value(Object(), length, target, [this](float now) { UpdateHairLength(now); },
+                    {.seconds = kCutSeconds, .ease = Ease::Linear});
   SetPivot();
   return true;
 }
@@ -134,7 +139,7 @@ bool NoodleHair::RazorShaveHair() {
 void NoodleHair::RemoveAtRoot() {
   Tweens::Stop(Object());  // A cut that is still running would bring the length back.
   growRotation = Object().WorldAngle();
-  SetLength(0);
+  UpdateHairLength(0);
   RemoveBubbles();
   Object().SetSiblingIndex(0);
 }
@@ -146,7 +151,7 @@ bool NoodleHair::GrowHair() {
   }
   const float length = std::clamp(Length() + kGrowthStep, MIN_HAIR_HEIGHT, MAX_HAIR_HEIGHT);
   if (length == Length()) return false;
-  SetLength(length);
+  UpdateHairLength(length);
   SetPivot();
   bristleImage->Object().Deactivate();
   return true;

@@ -41,12 +41,13 @@ class NoodleHair : public Hair {
   const engine::Sprite& Highlights() const;
 
   float Length() const { return Object().Height(); }
-  void SetLength(float length) { Object().SetExtent({Object().Width(), length}); }
+  void UpdateHairLength(float length) { Object().SetExtent({Object().Width(), length}); }
   void SetPivot();
   void RandomFlip();
 
   bool Curl(CurlState style);
   void DetermineNextTweenRound();
+  void SetNewTweenTime();
   void RemoveAtRoot();
   void ReturnAmongSiblings();
   void RemoveBubblesAnim();

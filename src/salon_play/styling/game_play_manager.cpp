@@ -129,7 +129,7 @@ void GamePlayManager::PlayEntrance() {
                      {.seconds = kSwaySeconds, .delay = delay, .ease = Ease::EaseInOutSine});
     delay += kSwaySeconds;
   }
-  Utils::SetTimer(*this, kRelaxAfterSeconds, [this] { _character->SetRelaxed(false); });
+  Utils::SetTimer(*this, kRelaxAfterSeconds, [this] { SetRelaxingFace(); });
 }
 
 void GamePlayManager::AfterCharacterFirstMove(float world_y) {

@@ -50,6 +50,7 @@ class GamePlayManager : public PlayScene {
   void LoadTheme();
   void PlayEntrance();
   void AfterCharacterFirstMove(float world_y);
+  void SetRelaxingFace() { _character->SetRelaxed(false); }
 
   // In game_play_input.cpp.
   void OnFrame() override;

@@ -26,6 +26,7 @@ void FlipChild(SceneObject& child) {
   }
   if (!param.dontChangePivot) child.SetPivot({1 - child.Pivot().x, child.Pivot().y});
   if (!param.dontChangePosition) child.SetOffset({-position.x, position.y});
+  if (param.mirror) child.SetScale(child.Scale() * Vec2(-1, 1));
 }
 
 GridLayout::Corner Mirrored(GridLayout::Corner corner) {
@@ -60,6 +61,7 @@ void FlipParams::FlipParam::Describe(Fields& fields) {
   fields.Add("dontChangeAnchor", dontChangeAnchor);
   fields.Add("dontChangePivot", dontChangePivot);
   fields.Add("dontChangePosition", dontChangePosition);
+  fields.Add("mirror", mirror);
 }
 
 }  // namespace KivoCore

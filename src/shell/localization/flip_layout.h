@@ -31,6 +31,8 @@ class FlipParams : public engine::Component {
 
     bool dontFlip = false;
     bool dontChangeAnchor = false, dontChangePivot = false, dontChangePosition = false;
+    /// Its picture is mirrored too, as an arrow must be.
+    bool mirror = false;
   };
 
   void Describe(engine::Fields& fields) override { fields.Add("param", param); }
