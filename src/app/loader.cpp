@@ -1,5 +1,6 @@
 #include "app/loader.h"
 
+#include "cloud/client/kivo_cloud_manager.h"
 #include "core/files/android_file_manager.h"
 #include "core/files/file_manager.h"
 #include "core/keys/android_keycain_manager.h"
@@ -10,6 +11,9 @@
 #include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "engine/engine.h"
+#include "library/data/library_data_manager.h"
+#include "marketing/analytics/analytics_manager.h"
+#include "marketing/creative/creative_manager.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/scenes/screen_loader.h"
 #include "shell/sound/background_music.h"
@@ -72,13 +76,17 @@ void Loader::CreateManagers() const {
   Create(AndroidKivoGamesOnDeviceGetter::Instance, Utils::IsAndroidBuild());
   Create(AndroidFileManager::Instance, Utils::IsAndroidBuild());
   Create(AndroidKeycainManager::Instance, Utils::IsAndroidBuild());
+  Create(KivoCloud::KivoCloudManager::Instance);
   Create(RemoteTexturesManager::Instance);
+  Create(Library::LibraryDataManager::Instance);
   Create(AppLifecycleListener::Instance);
   Create(BackgroundMusic::instance);
   Create(LocalizationManager::instance);
   Create(ScreenLoader::instance);
   Create(SoundManager::instance);
   Create(WindowManager::instance);
+  Create(Analytics::AnalyticsManager::Instance);
+  Create(Creative::CreativeManager::Instance);
 }
 
 void Loader::OnCreate() {

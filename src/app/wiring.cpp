@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "cloud/client/kivo_cloud_manager.h"
 #include "core/files/android_file_manager.h"
 #include "core/files/file_manager.h"
 #include "core/keys/android_keycain_manager.h"
@@ -9,6 +10,13 @@
 #include "core/native/ios_kivo_api.h"
 #include "core/settings/settings_manager.h"
 #include "core/utils/platform.h"
+#include "library/data/library_data_manager.h"
+#include "library/scene/library_manager.h"
+#include "library/store/rate_app.h"
+#include "library/tracking/library_tracking_manager.h"
+#include "marketing/analytics/analytics_manager.h"
+#include "marketing/creative/creative_tracking_manager.h"
+#include "shell/library_link.h"
 #include "shell/localization/localization_info.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/sound/background_music.h"
@@ -34,6 +42,8 @@ Action Resume(const engine::Ref<Manager>& instance) {
   };
 }
 
+bool IsLibraryReady() { return Library::LibraryDataManager::Instance->IsReady(); }
+
 AppLifecycleListener::Broadcasts Broadcasts() {
   AppLifecycleListener::Broadcasts calls;
   // Caches are forgotten first; then come the files, the cloud, the library, the trackers and
@@ -47,7 +57,15 @@ AppLifecycleListener::Broadcasts Broadcasts() {
       [] {
         if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
       },
+      Resume(KivoCloud::KivoCloudManager::Instance),
+      Resume(Library::LibraryDataManager::Instance),
+      Creative::CreativeTrackingManager::OnGameResume,
+      Library::LibraryTrackingManager::OnGameResume,
+      Resume(Analytics::AnalyticsManager::Instance),
   };
+  calls.pause = {[] { Analytics::AnalyticsManager::Instance->OnGamePause(); }};
+  calls.can_start = IsLibraryReady;
+  calls.start = {Creative::CreativeTrackingManager::OnGameStart, Library::LibraryTrackingManager::OnGameStart};
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
   };
@@ -59,6 +77,8 @@ AppLifecycleListener::Broadcasts Broadcasts() {
 void WireManagers() {
   SettingsManager::hand_over = HandOver;
   AppLifecycleListener::broadcasts = Broadcasts();
+  library_link = {Library::LibraryManager::IsSceneOpen, IsLibraryReady,
+                  [] { Utils::RateApp(false); }};
 }
 
 }  // namespace app

@@ -23,8 +23,9 @@ class IosCalls {
   virtual bool RemoveKeychain(const std::string& key) = 0;
 
   virtual bool IsGameInstalled(const std::string& url_scheme) const = 0;
-  /// Starts the game, or opens its store page when it is not installed.
-  virtual void OpenGame(const std::string& url_scheme, const std::string& store_link) = 0;
+  /// Starts the game, or opens its store page when it is not installed. False when neither could
+  /// be.
+  virtual bool OpenGame(const std::string& url_scheme, const std::string& store_link) = 0;
   /// The system's rating sheet, or the link where there is none.
   virtual void RateApp(const std::string& fallback_link) = 0;
   /// Starts a mail to the maker.

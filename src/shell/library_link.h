@@ -8,6 +8,8 @@ namespace KivoCore {
 struct LibraryLink {
   std::function<bool()> is_scene_open = [] { return false; };
   std::function<bool()> is_data_ready = [] { return true; };
+  /// `Utils::RateApp`, for a caller that lies behind the parental gate.
+  std::function<void()> rate_app = [] {};
 };
 
 inline LibraryLink library_link;

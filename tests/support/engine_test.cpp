@@ -1,8 +1,16 @@
 #include "support/engine_test.h"
 
 #include "engine/data/files.h"
+#include "engine/data/prefs.h"
+#include "shell/home/first_time_popup.h"
 
 namespace support {
+namespace {
+
+/// Fails at once, and looks up no name, also in a test that has the network.
+constexpr const char* kNoServer = "none:";
+
+}  // namespace
 
 GameTest::GameTest() {
   options.locale = "en-US";
@@ -14,7 +22,14 @@ void GameTest::TearDown() {
   if (game) EXPECT_THAT(game->TakeErrors(), testing::IsEmpty());
 }
 
-void GameTest::Launch(app::Game::Begin begin) { game.emplace(options, begin, network); }
+void GameTest::Launch(app::Game::Begin begin) {
+  if (options.server.empty()) options.engine.settings.try_emplace("prodUrl", kNoServer);
+  game.emplace(options, begin, network);
+  if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
+  if (!options.server.empty()) return;
+  game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null", "] result[Error]",
+                       "_initSafeCounter reached max value!"});
+}
 
 void GameTest::LaunchManagers() {
   Launch(app::Game::Begin::Nothing);

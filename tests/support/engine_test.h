@@ -11,7 +11,8 @@
 namespace support {
 
 /// Runs the real engine, headless, on a temporary device. It fails when the game logged an error
-/// that the test did not take with `game->TakeErrors()`.
+/// that the test did not take with `game->TakeErrors()`; without a server, failed cloud requests
+/// are excused.
 class GameTest : public testing::Test {
  protected:
   GameTest();
@@ -31,6 +32,8 @@ class GameTest : public testing::Test {
   app::Options options;
   /// Only for servers on loopback.
   bool network = false;
+  /// Lets the welcome pop-up cover the first home screen, as it does for a player.
+  bool welcome = false;
   std::optional<drive::Harness> game;
 };
 

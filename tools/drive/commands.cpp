@@ -7,6 +7,9 @@
 #include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
+#include "engine/render/camera.h"
+#include "salon_model/play_scene.h"
+#include "salon_play/stored_choices.h"
 #include "engine/data/prefs.h"
 
 namespace drive {
@@ -74,6 +77,15 @@ void State(Harness& harness, const Arguments&, Json& answer) {
   answer["log"] = harness.TakeLog();
 }
 
+void Background(Harness&, const Arguments& arguments, Json&) {
+  Camera::Main()->background = FromJson<Color>(Json(arguments.text));
+}
+
+void Salon(Harness&, const Arguments& arguments, Json&) {
+  Game::StoredChoices::SetCharacterId(static_cast<int>(FromJson<GameTheme>(Json(arguments.text))));
+  Scenes::Load("GamePlay");
+}
+
 using Command = void (*)(Harness&, const Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -89,6 +101,9 @@ const std::map<std::string, Command> kCommands{
     {"skip", [](auto&, auto& args, auto&) { Clock::Skip(args.Seconds()); }},
     {"shot", [](auto&, auto& args, auto&) { Harness::Shot(args.Text()); }},
     {"load", [](auto&, auto& args, auto&) { Scenes::Load(args.Text()); }},
+    {"hide", [](auto&, auto& args, auto&) { args.Object()->Deactivate(); }},
+    {"background", Background},
+    {"salon", Salon},
     {"find",
      [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},

@@ -1,5 +1,6 @@
 #include "drive/harness.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,8 @@ Harness::Harness(app::Options options, app::Game::Begin begin, bool network) {
   Log::SetListener([self = Ref(*this)](Log::Level level, std::string_view line) {
     if (!self) return;
     self->_log.emplace_back(line);
+    const auto excuses = [&](const std::string& text) { return line.find(text) != line.npos; };
+    if (std::ranges::any_of(self->_excused, excuses)) return;
     if (level == Log::Level::Error) self->_errors.emplace_back(line);
   });
   _game.emplace(std::move(options), begin);

@@ -81,8 +81,11 @@ class Harness : public engine::Referable {
   std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
   /// The addresses and packages that were handed to the device, which opens none of them.
   std::vector<std::string> TakeOpened() { return std::exchange(_opened, {}); }
+  /// From now on a line that holds one of these texts is no error.
+  void ExcuseErrors(std::vector<std::string> texts) { _excused = std::move(texts); }
 
  private:
+  std::vector<std::string> _excused;
   std::vector<std::string> _errors, _log, _sounds, _opened;
   std::optional<TemporaryFolder> _temporary_device;
   std::filesystem::path _device;

@@ -33,10 +33,9 @@ void RateApp(const std::string& fallbackRateLink) {
   if (CheckCall("RateApp(" + fallbackRateLink + ")")) Plugin().RateApp(fallbackRateLink);
 }
 
-void OpenGameWithInfo(const std::string& urlScheme, const std::string& storeLink) {
-  if (CheckCall("OpenGameWithInfo(" + urlScheme + ", " + storeLink + ")")) {
-    Plugin().OpenGame(urlScheme, storeLink);
-  }
+bool OpenGameWithInfo(const std::string& urlScheme, const std::string& storeLink) {
+  return CheckCall("OpenGameWithInfo(" + urlScheme + ", " + storeLink + ")") &&
+         Plugin().OpenGame(urlScheme, storeLink);
 }
 
 void OpenUrl(const std::string& url) {

@@ -17,7 +17,7 @@ std::string GetCountryCode();
 std::string GetCultureInfo();
 
 void RateApp(const std::string& fallbackRateLink);
-void OpenGameWithInfo(const std::string& urlScheme, const std::string& storeLink);
+bool OpenGameWithInfo(const std::string& urlScheme, const std::string& storeLink);
 void OpenUrl(const std::string& url);
 bool IsGameInstalled(const std::string& urlScheme);
 void ContactUs();

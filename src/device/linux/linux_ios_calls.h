@@ -32,9 +32,9 @@ class LinuxIosCalls : public IosCalls {
   bool IsGameInstalled(const std::string& url_scheme) const override {
     return _apps.PackageForScheme(url_scheme).has_value();
   }
-  void OpenGame(const std::string& url_scheme, const std::string& store_link) override {
+  bool OpenGame(const std::string& url_scheme, const std::string& store_link) override {
     const std::optional<std::string> package = _apps.PackageForScheme(url_scheme);
-    if (!package || !_apps.Launch(*package)) _apps.OpenUrl(store_link);
+    return (package && _apps.Launch(*package)) || _apps.OpenUrl(store_link);
   }
   void RateApp(const std::string& fallback_link) override { _apps.OpenUrl(fallback_link); }
   void ContactUs() override { _apps.OpenUrl("mailto:" + _support_address); }

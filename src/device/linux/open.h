@@ -28,6 +28,9 @@ struct LinuxOptions {
   bool record_only = false;
 };
 
+/// The device that is used when none is named.
+std::filesystem::path UsersDeviceFolder();
+
 /// Installs the app in the device folder, which is made when missing. Throws `DeviceError` for a
 /// package name that is none; a folder that can't be written is logged, and the game goes on.
 Device OpenLinuxDevice(const LinuxOptions& options);

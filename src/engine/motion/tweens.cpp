@@ -256,6 +256,10 @@ std::vector<Info> On(const SceneObject& object) {
   return all;
 }
 
+bool Running(const Id& id) {
+  return std::ranges::any_of(Use<State>().tweens, [&](const auto& tween) { return tween->id == id && !tween->ended && tween->object; });
+}
+
 void SetDuration(const Id& id, float seconds) {
   for (const auto& tween : Use<State>().tweens) {
     if (tween->id == id) tween->options.seconds = seconds;

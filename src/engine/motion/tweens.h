@@ -71,6 +71,8 @@ struct Info {
 };
 /// The object's tweens, oldest first, waiting ones included.
 std::vector<Info> On(const SceneObject& object);
+/// Waiting counts as running.
+bool Running(const Id& id);
 void SetDuration(const Id& id, float seconds);
 void Stop(const SceneObject& object);
 void Stop(const SceneObject& object, std::string_view name);

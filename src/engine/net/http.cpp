@@ -18,6 +18,7 @@ struct TransferState {
   int status = 0;
   std::string error;
   std::string body;
+  std::string date;
 };
 
 namespace {
@@ -111,6 +112,8 @@ class Request {
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _result.done = true;
     _result.status = static_cast<int>(status);
+    curl_header* date = nullptr;
+    if (curl_easy_header(_easy.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) _result.date = date->value;
     if (status >= 400) _result.error = fmt::format("HTTP status {}", status);
   }
 
@@ -200,6 +203,7 @@ class Client : public Service {
 bool Transfer::Done() const { return _state->done; }
 int Transfer::Status() const { return _state->status; }
 const std::string& Transfer::Error() const { return _state->error; }
+const std::string& Transfer::Date() const { return _state->date; }
 const std::string& Transfer::Body() const { return _state->body; }
 
 namespace Http {

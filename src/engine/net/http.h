@@ -39,6 +39,8 @@ class Transfer {
   const std::string& Error() const;
   /// The answer's bytes, also with an error status.
   const std::string& Body() const;
+  /// The answer's "Date" header; empty without one.
+  const std::string& Date() const;
 
  private:
   std::shared_ptr<TransferState> _state;

@@ -114,8 +114,12 @@ Box Collider::WorldBounds() const {
 }
 
 void PolygonCollider::OnCreate() {
+  if (paths.empty()) TraceSprite();
+}
+
+void PolygonCollider::TraceSprite() {
   const Ref<SpriteView> view = Object().Get<SpriteView>();
-  if (!paths.empty() || !view || !view->sprite) return;
+  if (!view || !view->sprite) return;
   paths = view->sprite->outline;
   if (paths.empty()) {
     const auto corners = view->sprite->Area().Corners();

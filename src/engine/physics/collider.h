@@ -26,6 +26,10 @@ class Collider : public Component, public TouchShape {
 
 /// Without paths of its own it takes the outline of the sprite on its object when it is created.
 class PolygonCollider : public Collider {
+ public:
+  /// Takes that outline now. A sprite that was baked without one gives its rectangle.
+  void TraceSprite();
+
  private:
   void OnCreate() override;
 };

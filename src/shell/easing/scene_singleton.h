@@ -27,6 +27,9 @@ class SceneSingleton : public engine::Component {
   }
 
  private:
+  friend T;
+  SceneSingleton() = default;
+
   static engine::Ref<T> FindInScenes() {
     for (const engine::SceneObject* top : engine::Scenes::Tops()) {
       if (engine::Ref<T> found = top->GetBelow<T>()) return found;

@@ -27,4 +27,9 @@ void InnerScrollRect::OnEndDrag(const PointerEvent& event) {
   _isAffectingParent ? _parentScrollRect->OnEndDrag(event) : ScrollView::OnEndDrag(event);
 }
 
+void InnerScrollRect::OnWheel(const PointerEvent& event) {
+  const bool across = horizontal ? event.wheel.x == 0 : event.wheel.y == 0;
+  _parentScrollRect&& across ? _parentScrollRect->OnWheel(event) : ScrollView::OnWheel(event);
+}
+
 }  // namespace KivoCore

@@ -10,6 +10,8 @@ class InnerScrollRect : public engine::ScrollView {
   void OnBeginDrag(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
+  /// A wheel that turns across this one goes to the outer view too.
+  void OnWheel(const engine::PointerEvent& event) override;
 
  private:
   void OnCreate() override;

@@ -1,0 +1,45 @@
+#include "salon_model/sprays/hair_spray.h"
+
+#include "engine/scene/template.h"
+#include "salon_model/assets_info.h"
+#include "salon_model/sprays/spray_info.h"
+
+using namespace engine;
+
+namespace {
+const ComponentType<HairSprayItemView> kViewType;
+const ComponentType<HairSpray> kSprayType;
+const ComponentType<SprayPanel> kPanelType;
+}  // namespace
+
+Ref<SceneObject> HairSprayItemView::Spawn(int id, SceneObject& parent) {
+  const std::optional<bool> solid = SprayInfo::GetIsSolid(id);
+  if (!solid) return {};
+  SceneObject& can =
+      Template::Load(*solid ? AssetsInfo::HairSpraySolidPath : AssetsInfo::HairSprayGradientPath).Spawn(parent);
+  can.Get<HairSprayItemView>()->Init(id);
+  return can;
+}
+
+void HairSprayItemView::Init(int id) {
+  const SprayInfo::Colors* colors = SprayInfo::GetViewColors(id);
+  for (size_t i = 0; colors && i < colors->size(); ++i) colorViews.at(i)->color = (*colors)[i];
+}
+
+void HairSpray::Describe(Fields& fields) {
+  ToggleItem::Describe(fields);
+  fields.Add("item", item);
+}
+
+void HairSpray::OnValueChanged(bool value) {
+  ToggleItem::OnValueChanged(value);
+  if (value) ToggleSpaySwitchToOnHandler.Raise(ID(), Object());
+}
+
+void HairSpray::InitID(int id) {
+  if (!std::exchange(_isInitID, true)) _ID = id;
+}
+
+void SprayPanel::Init(int startID) {
+  for (const Ref<HairSpray>& spray : _hairSprays) spray->InitID(startID++);
+}
