@@ -54,18 +54,19 @@ AppLifecycleListener::Broadcasts Broadcasts() {
       Resume(FileManager::instance),
       Resume(AndroidKivoGamesOnDeviceGetter::Instance),
       Resume(AndroidFileManager::Instance),
-      [] {
-        if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
-      },
       Resume(KivoCloud::KivoCloudManager::Instance),
       Resume(Library::LibraryDataManager::Instance),
       Creative::CreativeTrackingManager::OnGameResume,
       Library::LibraryTrackingManager::OnGameResume,
       Resume(Analytics::AnalyticsManager::Instance),
+      [] {
+        if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
+      },
   };
   calls.pause = {[] { Analytics::AnalyticsManager::Instance->OnGamePause(); }};
   calls.can_start = IsLibraryReady;
-  calls.start = {Creative::CreativeTrackingManager::OnGameStart, Library::LibraryTrackingManager::OnGameStart};
+  calls.start = {Creative::CreativeTrackingManager::OnGameStart,
+                 Library::LibraryTrackingManager::OnGameStart};
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
   };
