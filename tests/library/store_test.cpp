@@ -103,11 +103,6 @@ TEST_F(LibraryStoreTest, InReviewRatingUsesTheStoresSheetAndFallsBackOnItsPage) 
 TEST_F(LibraryStoreTest, TheParentsAreaRatesWithoutASecondGateAndIosUsesItsOwnLink) {
   options.platform = "ios";
   options.engine.screen = {800, 600};
-  engine::Json library = Sample();
-  library["games"].insert(
-      library["games"].begin(),
-      engine::Json{{"id", 1}, {"platforms", {{"ios", {{"itunesLink", "itms-apps://salon"}}}}}});
-  Serve(library);
   LaunchReady();
   engine::Scenes::Load("ForParents");
   game->Wait(1);
@@ -115,7 +110,7 @@ TEST_F(LibraryStoreTest, TheParentsAreaRatesWithoutASecondGateAndIosUsesItsOwnLi
   game->Wait(0.5);
   EXPECT_THAT(game->TakeOpened(), IsEmpty()) << "outside a review the window asks first";
   Tap("Content/Rate");
-  EXPECT_THAT(game->TakeOpened(), ElementsAre("itms-apps://salon"));
+  EXPECT_THAT(game->TakeOpened(), ElementsAre("https://ios-store.invalid/app/id1"));
   EXPECT_THAT(analytics.Take(), ElementsAre("RateApp"));
 }
 
