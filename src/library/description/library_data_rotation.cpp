@@ -45,7 +45,8 @@ const LibraryGame* LibraryData::GetFeaturedGame() {
 void LibraryData::BuildSections(bool refreshOnly, bool ignoreTimers) {
   const bool step = ignoreTimers || ShouldRecalculateFeaturedGame();
   int index = ignoreTimers ? -1 : engine::Prefs::GetInt(FEATURED_GAME_INDEX_KEY, -1);
-  index = ChooseFeaturedGame(std::max(step ? index + 1 : index, 0), !refreshOnly);
+  if (step && index < std::numeric_limits<int>::max()) ++index;  // The stored one may be anything.
+  index = ChooseFeaturedGame(std::max(index, 0), !refreshOnly);
   if (step) {
     engine::Prefs::SetInt(FEATURED_GAME_INDEX_KEY, index);
     Utils::SetLongPrefs(FEATURED_GAME_CHANGED_TIME_KEY, Now());
