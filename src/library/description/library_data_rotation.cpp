@@ -1,5 +1,7 @@
 // The part of `LibraryData` that changes with time: the featured game, and the rows that it fills.
 
+#include <limits>
+
 #include "core/utils/loading.h"
 #include "engine/base/clock.h"
 #include "library/data/library_data_manager.h"

@@ -9,5 +9,5 @@ class Item : public engine::Component {
   int ID() const { return _ID; }
 
  protected:
-  int _ID = 0;
+  int _ID = 0;  // NOLINT(bugprone-reserved-identifier): the templates call it so
 };
