@@ -43,7 +43,7 @@ struct EngineSettings {
 
 void AdvanceClock() {
   if (g_options.headless) {
-    Services::Settle(kHeadlessFrameSeconds);
+    if (g_options.settle) Services::Settle(kHeadlessFrameSeconds);
     Clock::Advance(kHeadlessFrameSeconds, kHeadlessFrameSeconds);
     return;
   }

@@ -60,7 +60,7 @@ Harness::~Harness() {
 }
 
 void Harness::Frames(int count) {
-  for (int i = 0; i < count; ++i) _game->RunFrame();
+  for (int i = 0; i < count; ++i) RunFrame();
 }
 
 void Harness::Wait(double seconds) {

@@ -84,6 +84,9 @@ class Harness : public engine::Referable {
   /// From now on a line that holds one of these texts is no error.
   void ExcuseErrors(std::vector<std::string> texts) { _excused = std::move(texts); }
 
+ protected:
+  virtual void RunFrame() { _game->RunFrame(); }
+
  private:
   std::vector<std::string> _excused;
   std::vector<std::string> _errors, _log, _sounds, _opened;
