@@ -65,7 +65,8 @@ AppLifecycleListener::Broadcasts Broadcasts() {
   };
   calls.pause = {[] { Analytics::AnalyticsManager::Instance->OnGamePause(); }};
   calls.can_start = IsLibraryReady;
-  calls.start = {Creative::CreativeTrackingManager::OnGameStart, Library::LibraryTrackingManager::OnGameStart};
+  calls.start = {Creative::CreativeTrackingManager::OnGameStart,
+                 Library::LibraryTrackingManager::OnGameStart};
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
   };

@@ -44,7 +44,8 @@ std::string CreativeBaseData::GetLocalizationText(
 int64_t CreativeBaseData::GetConversionPeriod(CreativeType type) const {
   int64_t period = kDefaultConversionSeconds;
   for (const ConversionPeriod& entry : conversionPeriods) {
-    if (Utils::TryGetEnumFromString<CreativeType>(entry.creativeType) == type) period = entry.period;
+    if (Utils::TryGetEnumFromString<CreativeType>(entry.creativeType) == type)
+      period = entry.period;
   }
   return period;
 }

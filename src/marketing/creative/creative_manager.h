@@ -17,7 +17,8 @@ class CreativeManager : public engine::Component {
   struct Keys {
     static constexpr const char* BASE_DATA = "KivoCore_Creative_BaseData";
     static constexpr const char* LAST_BUILD_NUMBER = "KivoCore_Creative_LastBuildNumber";
-    static constexpr const char* LAST_LANGUAGE_REQUEST = "KivoCore_Creative_LastLanguageCodeRequest";
+    static constexpr const char* LAST_LANGUAGE_REQUEST =
+        "KivoCore_Creative_LastLanguageCodeRequest";
   };
   static constexpr const char* TEXTURES_STATE_KEY = "KivoCore_Creative_TexturesState";
   static inline engine::Ref<CreativeManager> Instance;

@@ -77,10 +77,10 @@ void LogCreatives(const std::vector<CreativeModelPtr>& models, int budget) {
     records += fmt::format("{}\n{}\n-----\n", EnumName(model->creativeType),
                            ParseJson(ToJsonText(*model->data)).dump(4));
   }
-  Utils::SystemLog(fmt::format(
-      "Creative IDs: [{}] Timestamp[{} {:%d/%m/%Y %I:%M:%S}] maxAutoPopsAmount[{}]\n{}",
-      ids.empty() ? "None" : fmt::format("{}", fmt::join(ids, ",")), newest,
-      fmt::localtime(static_cast<std::time_t>(newest)), budget, records));
+  Utils::SystemLog(
+      fmt::format("Creative IDs: [{}] Timestamp[{} {:%d/%m/%Y %I:%M:%S}] maxAutoPopsAmount[{}]\n{}",
+                  ids.empty() ? "None" : fmt::format("{}", fmt::join(ids, ",")), newest,
+                  fmt::localtime(static_cast<std::time_t>(newest)), budget, records));
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ class BundleCrossPromotionData : public PromotionData {
 
  private:
   Words Wording() const override {
-    return {"BundleCrossPromotion", "lastBundleIndex", "lastBundleSetTime", "bundles", "gameBundle"};
+    return {"BundleCrossPromotion", "lastBundleIndex", "lastBundleSetTime", "bundles",
+            "gameBundle"};
   }
   bool IsInstalled(int bundleId) const override;
 };

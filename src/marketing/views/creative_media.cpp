@@ -74,9 +74,7 @@ void CreativeVideoComponent::Describe(Fields& fields) {
   fields.Operation("OnPlayVideoButtonClick", this, &CreativeVideoComponent::OnPlayVideoButtonClick);
 }
 
-void CreativeVideoComponent::OnCreate() {
-  _videoImage = Hidden<RawImage>(Object(), "_videoImage");
-}
+void CreativeVideoComponent::OnCreate() { _videoImage = Hidden<RawImage>(Object(), "_videoImage"); }
 
 void CreativeVideoComponent::Init(Ref<VideoPlayer> videoPlayer, bool isManualVideo) {
   _videoPlayer = std::move(videoPlayer);
