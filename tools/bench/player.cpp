@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "shell/carousel/scroll_focus_controller.h"
 #include "shell/scenes/screen_loader.h"
+#include "shell/windows/window_manager.h"
 
 namespace bench {
 using namespace engine;
@@ -37,7 +38,7 @@ void Player::Await(const std::string& scene) {
 void Player::Tap(std::string_view path_end) { _game.Tap(Place(path_end)); }
 
 void Player::DismissWelcome() {
-  if (!Harness::Find("FirstTimePopup")) return;
+  if (!KivoCore::WindowManager::instance->AreThereAnyVisibleWindows()) return;
   _game.Back();
   _game.Wait(1);
 }

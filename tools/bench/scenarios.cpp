@@ -1,6 +1,7 @@
 #include "bench/scenarios.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 #include "bench/player.h"
 #include "bench/timed_game.h"
@@ -25,7 +26,7 @@ constexpr const char* kCategories[] = {"Colors", "Necklaces",  "Earrings", "Pins
                                        "Hats",   "Sunglasses", "Tops",     "HairStyle"};
 constexpr float kAroundHair = 0.4f, kThroughHair = 0.25f;  // radii for `Player::Circle`
 
-int FrameCount(const Run& run) { return run.quick ? 10 : 540; }
+int FrameCount(const Run& run) { return run.quick ? 10 : 360; }
 double Median(const FrameCosts& frames, double FrameCost::* part) {
   return Percentile(frames, part, 0.5);
 }
@@ -66,6 +67,7 @@ Values Dryer(const Run& run) {
   const float angle = strand.Angle();
   const FrameCosts frames = game.Time(Drawn, blow);
   Require(strand.Angle() != angle, "The dryer did not blow");
+  if (getenv("DBG")) { game.Down({100,300}); game.Wait(0.5); for (auto& r : Use<Stage>().LastFrame().Runs()) fmt::print("DBG {} {} {}\n", r.texture ? r.texture->name : "", r.quad_count, r.clip ? r.clip->max.y : 0); game.Up();}
   DoubleHair();
   const FrameCosts doubled = game.Time(Drawn, blow);
 
@@ -151,7 +153,7 @@ Values Rounds(const Run& run) {
   Player player(game);
   player.Await("Home");
   Values memory;
-  for (int round = 0; round < (run.quick ? 2 : 20); ++round) {
+  for (int round = 0; round < (run.quick && !getenv("DBG") ? 2 : 20); ++round) {
     game.Time(Hurried, [&] {
       player.OpenSelection();
       player.Choose();
@@ -163,6 +165,7 @@ Values Rounds(const Run& run) {
       player.PlayAgain();
     });
     memory.push_back(Memory());
+if (getenv("DBG")) fmt::print("DBG round {} tex {} heap {}\n", Memory(), Texture::Alive().bytes/1e6, (mallinfo2().uordblks)/1e6);
   }
   return {memory[1], memory.back(), (memory.back() / memory[1] - 1) * 100};
 }
@@ -177,6 +180,7 @@ Values Library(const Run& run) {
   const auto tiles = TimedGame::All<KivoCore::Library::LibraryGameItem>;
 
   game.Time(Live, [&] { player.Await("Home"); });
+  game.Time(Live, [&] { game.Wait(2); });  // The button slides in.
   player.DismissWelcome();
   const FrameCosts opening = game.Time(Live, [&] {
     player.Tap("MoreGamesButton");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/media/mixer.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/stage.h"
 
@@ -17,7 +18,7 @@ namespace {
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
-constexpr size_t kHurriedFramesPerDrawing = 12;
+constexpr size_t kHurriedFramesPerDrawing = 30;
 
 app::Options WithoutWaiting(app::Options options) {
   options.engine.settle = false;
@@ -47,8 +48,7 @@ double StatusMegabytes(std::string_view key) {
 }  // namespace
 
 TimedGame::TimedGame(app::Options options) : Harness(WithoutWaiting(std::move(options))) {
-  // What a game without a server says.
-  ExcuseErrors({"No network", "responseText is null", "result[Error]", "_initSafeCounter"});
+  ExcuseMissingServer();
 }
 
 FrameCosts TimedGame::Time(Pace pace, const std::function<void()>& play) {
@@ -63,21 +63,23 @@ FrameCosts TimedGame::Time(Pace pace, const std::function<void()>& play) {
 }
 
 void TimedGame::RunFrame() {
-  const bool drawn = _pace == Pace::Hurried ? _costs.size() % kHurriedFramesPerDrawing == 0
-                                            : _pace != Pace::Blind;
+  const bool drawn = _pace != Pace::Hurried || _costs.size() % kHurriedFramesPerDrawing == 0;
   FrameCost& cost = _costs.emplace_back();
   const double start = NowMilliseconds(), thread_start = ThreadMilliseconds();
   Harness::RunFrame();
   cost.own = ThreadMilliseconds() - thread_start;
   if (drawn) Draw();
+  if (getenv("DBG") && ThreadMilliseconds() - thread_start > 7) fmt::print("DBG {} own {:.1f} whole {:.1f} cpu {:.1f} mem {:.0f} peak {:.0f}\n", Scenes::Active().Name(), cost.own, NowMilliseconds() - start, ThreadMilliseconds() - thread_start, Memory(), PeakMemory());
+  std::fflush(stdout); // DBG
   cost.whole = NowMilliseconds() - start;
   cost.draw_calls = static_cast<double>(Use<Stage>().LastFrame().Runs().size());
-
   if (_pace == Pace::Drawn) {
     Draw();
     cost.floor = NowMilliseconds() - start - cost.whole;
-  } else if (_pace == Pace::Live) {
-    std::this_thread::sleep_for(Milliseconds(kFrameMilliseconds - cost.whole));
+  }
+  Mixer::Render({});  // What plays is decoded and takes its memory, as with a sound card.
+  if (_pace == Pace::Live) {
+    std::this_thread::sleep_for(Milliseconds(start + kFrameMilliseconds - NowMilliseconds()));
   }
 }
 

@@ -26,8 +26,6 @@ class TimedGame : public drive::Harness {
   enum class Pace {
     /// To get somewhere: one frame in several is drawn, so that textures come and go as usual.
     Hurried,
-    /// Not drawn.
-    Blind,
     /// Each is drawn, and then drawn again for the floor.
     Drawn,
     /// Each is drawn, sixty a second, as in a window.

@@ -59,6 +59,11 @@ Harness::~Harness() {
   Log::SetListener({});
 }
 
+void Harness::ExcuseMissingServer() {
+  ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null",
+                "] result[Error]", "_initSafeCounter reached max value!"});
+}
+
 void Harness::Frames(int count) {
   for (int i = 0; i < count; ++i) RunFrame();
 }
