@@ -49,12 +49,16 @@ void Player::OpenSelection() {
   Await("CharacterSelection");
 }
 
+void Player::LookAt(const std::string& character) {
+  Tap("Selectors/" + character);
+  _game.Wait(1);
+}
+
 void Player::Choose(std::string character) {
   if (character.empty()) {
     character = Harness::All<KivoCore::Carousel::ScrollFocusController>().at(0)->current->Object().name;
   } else {
-    Tap("Selectors/" + character);
-    _game.Wait(1);
+    LookAt(character);
   }
   Tap("Cards/" + character);
   Await("GamePlay");

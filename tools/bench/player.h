@@ -18,6 +18,8 @@ class Player {
 
   // The road, in order.
   void OpenSelection();
+  /// Brings her card to the front, where its video plays.
+  void LookAt(const std::string& character);
   /// Without a name, whoever is in front.
   void Choose(std::string character = "");
   void OpenSnapshot();

@@ -67,7 +67,6 @@ Values Dryer(const Run& run) {
   const float angle = strand.Angle();
   const FrameCosts frames = game.Time(Drawn, blow);
   Require(strand.Angle() != angle, "The dryer did not blow");
-  if (getenv("DBG")) { game.Down({100,300}); game.Wait(0.5); for (auto& r : Use<Stage>().LastFrame().Runs()) fmt::print("DBG {} {} {}\n", r.texture ? r.texture->name : "", r.quad_count, r.clip ? r.clip->max.y : 0); game.Up();}
   DoubleHair();
   const FrameCosts doubled = game.Time(Drawn, blow);
 
@@ -137,7 +136,10 @@ Values Road(const Run& run) {
   longest([&] { player.Await("CompanySplash"); });
   // A list in braces is worked out from left to right.
   return {longest([&] { player.Await("Home"); }),
-          longest([&] { player.OpenSelection(); }),
+          longest([&] {
+            player.OpenSelection();
+            for (const char* character : kCharacters) player.LookAt(character);
+          }),
           longest([&] { player.Choose(); }),
           longest([&] {
             for (const char* category : kCategories) player.OpenCategory(category);
@@ -190,18 +192,18 @@ Values Library(const Run& run) {
 
   // Down the rows, and along each of those that come by.
   const Vec2 screen(Screen::Extent());
-  size_t most_bytes = 0;
+  Texture::Census most;
   const FrameCosts frames = game.Time(Live, [&] {
     for (int swipe = 0; swipe < (run.quick ? 1 : 6); ++swipe) {
       game.Drag(screen * Vec2(0.5f, 0.8f), screen * Vec2(0.5f, 0.5f), 40);
       game.Drag(screen * Vec2(0.9f, 0.6f), screen * Vec2(0.1f, 0.6f), 20);
       game.Wait(0.3);
-      most_bytes = std::max(most_bytes, Texture::Alive().bytes);
+      most = std::ranges::max(most, Texture::Alive(), {}, &Texture::Census::count);
     }
   });
   game.Shot("/tmp/speed/library.png");
   return {Median(frames, &FrameCost::own), Median(frames, &FrameCost::whole), Longest(opening),
-          static_cast<double>(most_bytes) / 1e6};
+          static_cast<double>(most.count), static_cast<double>(most.bytes) / 1e6};
 }
 
 }  // namespace
@@ -231,7 +233,7 @@ const std::vector<Scenario>& Scenarios() {
       {"road",
        "From launch to photo: the longest frame of each step",
        {{"splash to home", "ms", 50},
-        {"home to selection", "ms", 50},
+        {"home to selection, and all five cards", "ms", 50},
         {"selection to salon", "ms", 50},
         {"all eight categories", "ms", 50},
         {"salon to snapshot", "ms", 50},
@@ -248,7 +250,7 @@ const std::vector<Scenario>& Scenarios() {
        {{"our own work, median", "ms", 1},
         {"whole frame", "ms", 16.7},
         {"longest frame of opening it", "ms", 50},
-        {"textures held at most", "MB"}},
+        {"most textures held", ""}, {"their pixels at full size", "MB"}},
        Library},
   };
   return kScenarios;

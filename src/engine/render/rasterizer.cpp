@@ -83,6 +83,18 @@ bool SamplesFullSize(const Batch& batch, const Batch::Run& run) {
   return false;
 }
 
+/// A software driver compiles anew for each kind of texture that it meets, and tells them by their
+/// filter and by which sides are powers of two. Drawn once at the start, this spares later frames.
+Batch EveryKindOfTexture() {
+  Batch batch;
+  const Quad unseen = MakeQuad({}, {}, kClear);
+  for (const Size size : {Size(4, 4), Size(4, 6), Size(6, 4), Size(6, 6)}) {
+    batch.Add(Texture::FromBitmap(Bitmap(size)), unseen);
+  }
+  for (const Size size : {Size(4, 4), Size(6, 6)}) batch.Add(Texture::Changing(size), unseen);
+  return batch;
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) {
@@ -111,6 +123,7 @@ Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) 
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   Upload(*_white, {&_white->Pixels(), 1});
+  Draw(EveryKindOfTexture());
 }
 
 Rasterizer::~Rasterizer() { g_context_alive = false; }

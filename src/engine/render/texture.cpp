@@ -30,7 +30,6 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
 
 TexturePtr Texture::FromPage(std::filesystem::path file, std::filesystem::path half, Size size) {
   TexturePtr texture = Make(Kind::Page, size);
-  texture->name = file; // DBG
   texture->_file = std::move(file);
   texture->_half_file = std::move(half);
   texture->_halved = true;
