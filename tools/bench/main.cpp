@@ -1,10 +1,10 @@
+#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -35,7 +35,8 @@ std::vector<double> PlayInNewProcess(const Scenario& scenario, bool quick) {
   int status = ::posix_spawn(&child, words[0], &files, nullptr, words.data(), environ);
   ::posix_spawn_file_actions_destroy(&files);
   if (status == 0) ::waitpid(child, &status, 0);
-  Require(status == 0, fmt::format("{}The scenario \"{}\" did not play through", engine::Files::Read(log).value_or(""), scenario.name));
+  Require(status == 0, fmt::format("{}The scenario \"{}\" did not play through",
+                                   engine::Files::Read(log).value_or(""), scenario.name));
   std::ifstream values(report);
   return {std::istream_iterator<double>(values), {}};
 }
@@ -75,10 +76,15 @@ int Main(int argc, char** argv) {
   std::string report;
 
   CLI::App options("Plays the game and prints what it costs, each figure beside its reach.");
-  options.add_option("scenarios", chosen, "Which to play; by default all")->check(CLI::IsMember(names));
-  options.add_option("--runs", runs, "How often to play each")->check(CLI::Range(1, 99))->capture_default_str();
+  options.add_option("scenarios", chosen, "Which to play; by default all")
+      ->check(CLI::IsMember(names));
+  options.add_option("--runs", runs, "How often to play each")
+      ->check(CLI::Range(1, 99))
+      ->capture_default_str();
   options.add_flag("--quick", run.quick, "One short run, only to see that it plays through");
-  options.add_option("--report", report, "Play one run in this process, as a profiler needs, and write its values to this file");
+  options.add_option(
+      "--report", report,
+      "Play one run in this process, as a profiler needs, and write its values to this file");
   options.add_option("--started", run.started)->group("");
   CLI11_PARSE(options, argc, argv);
   if (run.quick) runs = 1;

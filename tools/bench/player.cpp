@@ -28,8 +28,7 @@ void Require(bool holds, const std::string& complaint) {
 
 void Player::Await(const std::string& scene) {
   const auto arrived = [&] {
-    return Scenes::Active().Name() == scene &&
-           !KivoCore::ScreenLoader::instance->IsLoadingScreen();
+    return Scenes::Active().Name() == scene && !KivoCore::ScreenLoader::instance->IsLoadingScreen();
   };
   Require(_game.WaitUntil(arrived, kPatienceSeconds), "The game did not reach " + scene);
   _game.Wait(1.5);
@@ -56,7 +55,8 @@ void Player::LookAt(const std::string& character) {
 
 void Player::Choose(std::string character) {
   if (character.empty()) {
-    character = Harness::All<KivoCore::Carousel::ScrollFocusController>().at(0)->current->Object().name;
+    character =
+        Harness::All<KivoCore::Carousel::ScrollFocusController>().at(0)->current->Object().name;
   } else {
     LookAt(character);
   }

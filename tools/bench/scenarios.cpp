@@ -1,7 +1,6 @@
 #include "bench/scenarios.h"
 
 #include <algorithm>
-#include <malloc.h>
 
 #include "bench/player.h"
 #include "bench/timed_game.h"
@@ -85,7 +84,8 @@ void DressUp(Player& player) {
   constexpr size_t kAccessories = 10;
   for (const char* category : {"Pins", "Hats"}) {
     player.OpenCategory(category);
-    for (int slot = 0; slot < 5; ++slot) player.Wear(slot, {0.7f * static_cast<float>(slot - 2), 4});
+    for (int slot = 0; slot < 5; ++slot)
+      player.Wear(slot, {0.7f * static_cast<float>(slot - 2), 4});
   }
   Require(TimedGame::All<DragDropItem>().size() >= kAccessories, "The accessories fell off");
 }
@@ -112,10 +112,9 @@ Values Everything(const Run& run) {
   player.Tap("Soap/Toggle");
   for (const float radius : {kAroundHair, 0.33f}) player.Circle(FrameCount(run), radius);
   const FrameCosts soap = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kThroughHair); });
-  game.Shot("/tmp/speed/everything.png");
   player.Tap("HairDrayer/Toggle");
   const FrameCosts dryer = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kAroundHair); });
-  return {Median(soap, &FrameCost::own),  Median(soap, &FrameCost::whole),
+  return {Median(soap, &FrameCost::own),        Median(soap, &FrameCost::whole),
           Median(soap, &FrameCost::draw_calls), Median(dryer, &FrameCost::own),
           Median(dryer, &FrameCost::whole),     Longest(dryer)};
 }
@@ -155,7 +154,7 @@ Values Rounds(const Run& run) {
   Player player(game);
   player.Await("Home");
   Values memory;
-  for (int round = 0; round < (run.quick && !getenv("DBG") ? 2 : 20); ++round) {
+  for (int round = 0; round < (run.quick ? 2 : 20); ++round) {
     game.Time(Hurried, [&] {
       player.OpenSelection();
       player.Choose();
@@ -167,7 +166,6 @@ Values Rounds(const Run& run) {
       player.PlayAgain();
     });
     memory.push_back(Memory());
-if (getenv("DBG")) fmt::print("DBG round {} tex {} heap {}\n", Memory(), Texture::Alive().bytes/1e6, (mallinfo2().uordblks)/1e6);
   }
   return {memory[1], memory.back(), (memory.back() / memory[1] - 1) * 100};
 }
@@ -201,7 +199,6 @@ Values Library(const Run& run) {
       most = std::ranges::max(most, Texture::Alive(), {}, &Texture::Census::count);
     }
   });
-  game.Shot("/tmp/speed/library.png");
   return {Median(frames, &FrameCost::own), Median(frames, &FrameCost::whole), Longest(opening),
           static_cast<double>(most.count), static_cast<double>(most.bytes) / 1e6};
 }
@@ -250,7 +247,8 @@ const std::vector<Scenario>& Scenarios() {
        {{"our own work, median", "ms", 1},
         {"whole frame", "ms", 16.7},
         {"longest frame of opening it", "ms", 50},
-        {"most textures held", ""}, {"their pixels at full size", "MB"}},
+        {"most textures held", ""},
+        {"their pixels at full size", "MB"}},
        Library},
   };
   return kScenarios;

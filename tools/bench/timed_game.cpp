@@ -69,8 +69,6 @@ void TimedGame::RunFrame() {
   Harness::RunFrame();
   cost.own = ThreadMilliseconds() - thread_start;
   if (drawn) Draw();
-  if (getenv("DBG") && ThreadMilliseconds() - thread_start > 7) fmt::print("DBG {} own {:.1f} whole {:.1f} cpu {:.1f} mem {:.0f} peak {:.0f}\n", Scenes::Active().Name(), cost.own, NowMilliseconds() - start, ThreadMilliseconds() - thread_start, Memory(), PeakMemory());
-  std::fflush(stdout); // DBG
   cost.whole = NowMilliseconds() - start;
   cost.draw_calls = static_cast<double>(Use<Stage>().LastFrame().Runs().size());
   if (_pace == Pace::Drawn) {

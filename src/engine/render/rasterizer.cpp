@@ -78,7 +78,8 @@ bool SamplesFullSize(const Batch& batch, const Batch::Run& run) {
       return glm::length((corner.uv - corners->uv) * texels) /
              glm::length((corner.position - corners->position) * pixels_per_unit);
     };
-    if (glm::length(Vec2(density_towards(corners[1]), density_towards(corners[3]))) < 2) return true;
+    if (glm::length(Vec2(density_towards(corners[1]), density_towards(corners[3]))) < 2)
+      return true;
   }
   return false;
 }
@@ -196,14 +197,16 @@ void Rasterizer::Upload(Texture& texture, std::span<const Bitmap> levels) {
     glGenTextures(1, &texture._gpu_name);
     glBindTexture(GL_TEXTURE_2D, texture._gpu_name);
     glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   glBindTexture(GL_TEXTURE_2D, texture._gpu_name);
   for (GLint level = 0; level < count; ++level) {
     const Bitmap& pixels = levels[level];
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.pixels.data());
   }
 }
 

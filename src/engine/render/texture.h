@@ -17,8 +17,9 @@ class Texture {
  public:
   /// An ordinary picture, which `Pixels` gives back unchanged.
   static TexturePtr FromBitmap(Bitmap bitmap);
-  /// A baked page with premultiplied alpha. No file is read until it is needed, and `half`, the same
-  /// at half the size, stands in for as long as nothing on the page is drawn large enough to tell.
+  /// A baked page with premultiplied alpha. No file is read until it is needed, and `half`, the
+  /// same at half the size, stands in for as long as nothing on the page is drawn large enough to
+  /// tell.
   static TexturePtr FromPage(std::filesystem::path file, std::filesystem::path half, Size size);
   /// For pixels that keep changing, such as glyphs or video: premultiplied and without mipmaps.
   static TexturePtr Changing(Size size);
