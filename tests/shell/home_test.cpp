@@ -20,7 +20,7 @@ class Corners : public support::GameTest {
     library_link.is_data_ready = [] { return true; };
     Template::Load("KivoCore/Layouts/" + layout).Spawn();
   }
-  Ref<FirstTimePopup> Welcome() {
+  engine::Ref<FirstTimePopup> Welcome() {
     const auto all = game->All<FirstTimePopup>();
     return all.empty() ? nullptr : all.front();
   }
@@ -82,7 +82,7 @@ TEST_F(Corners, HomeWaitsThreeSecondsAtMostForTheLibrary) {
   game->Wait(0.3);
   EXPECT_TRUE(SceneButtonsCanvasBase::IsReady());
   EXPECT_FALSE(game->Find("MoreGamesButton")) << "its corner was claimed before";
-  EXPECT_THAT(game->TakeErrors(), Contains("(safeTimer > MAX_TIME_TO_WAIT"));
+  EXPECT_THAT(game->TakeLog(), Contains("(safeTimer > MAX_TIME_TO_WAIT"));
 }
 
 TEST_F(Corners, TheEndOfSessionButtonsHideClearAndGo) {
