@@ -90,6 +90,14 @@ void DressUp(Player& player) {
   Require(TimedGame::All<DragDropItem>().size() >= kAccessories, "The accessories fell off");
 }
 
+void GrowHair(Player& player) {
+  constexpr int kFramesPerRing = 450;
+  player.TurnPage();
+  player.TurnPage();
+  player.Tap("HairGrow/Toggle");
+  for (const float radius : {0.15f, kThroughHair, 0.33f}) player.Circle(kFramesPerRing, radius);
+}
+
 /// Each can takes another ring of her hair.
 void SprayGradients(TimedGame& game, Player& player) {
   constexpr int kCans = 8, kFramesPerRing = 90;
@@ -106,12 +114,14 @@ Values Everything(const Run& run) {
   TimedGame game;
   Player player(game);
   SeatFullestCut(player);
+  GrowHair(player);
   SprayGradients(game, player);
   DressUp(player);
   player.OpenCategory("HairStyle");
   player.Tap("Soap/Toggle");
   for (const float radius : {kAroundHair, 0.33f}) player.Circle(FrameCount(run), radius);
   const FrameCosts soap = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kThroughHair); });
+  game.Shot("/tmp/speed/everything.png");
   player.Tap("HairDrayer/Toggle");
   const FrameCosts dryer = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kAroundHair); });
   return {Median(soap, &FrameCost::own),        Median(soap, &FrameCost::whole),
@@ -218,7 +228,7 @@ const std::vector<Scenario>& Scenarios() {
         {"our own work with twice the strands", "x", 3}},
        Dryer},
       {"everything",
-       "Eight gradients, ten accessories and lather",
+       "Grown hair in eight gradients, ten accessories and lather",
        {{"soap: our own work", "ms"},
         {"soap: whole frame", "ms", 16.7},
         {"soap: draw calls", ""},
