@@ -121,7 +121,6 @@ Values Everything(const Run& run) {
   player.Tap("Soap/Toggle");
   for (const float radius : {kAroundHair, 0.33f}) player.Circle(FrameCount(run), radius);
   const FrameCosts soap = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kThroughHair); });
-  game.Shot("/tmp/speed/everything.png");
   player.Tap("HairDrayer/Toggle");
   const FrameCosts dryer = game.Time(Drawn, [&] { player.Circle(FrameCount(run), kAroundHair); });
   return {Median(soap, &FrameCost::own),        Median(soap, &FrameCost::whole),
