@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "library/more_games_button.h"
 #include "library/tracking/library_tracking_manager.h"
+#include "shell/windows/window_manager.h"
 #include "support/driven_app.h"
 
 namespace support {
@@ -19,7 +20,7 @@ class LibraryJourney : public LibraryTest {
     ASSERT_TRUE(game->WaitUntil([&] { return bool(game->Find("Screen/Play")); }, 30));
     AwaitRefresh();
     game->Wait(1);
-    if (game->Find("FirstTimePopup")) game->Back();
+    if (WindowManager::instance->AreThereAnyVisibleWindows()) game->Back();
     if (game->All<MoreGamesButton>().empty()) {
       engine::Template::Load("KivoCore/Prefabs/MoreGamesButton").Spawn(game->Find("Canvas"));
     }

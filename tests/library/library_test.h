@@ -20,8 +20,6 @@ using namespace KivoCore::Library;
 /// Notes what the library reports, as "Event Action section target".
 class HeardAnalytics : public LibraryAnalytics {
  public:
-  HeardAnalytics() { Current = this; }
-
   Analytics::SceneName CurrentSceneName() const override { return Analytics::SceneName::Snapshot; }
   Analytics::SceneName PreviousSceneName() const override { return Analytics::SceneName::Home; }
   void AddLibraryEventToBatch(LibraryEventType type, const UserActionModel& action) override {
@@ -81,7 +79,9 @@ class LibraryTest : public ServerTest {
     Install("com.example.kivo." + name, "kivo" + name);
   }
 
+  /// From here on `analytics` hears the library.
   void AwaitRefresh() {
+    LibraryAnalytics::Current = &analytics;
     ASSERT_TRUE(game->WaitUntil(
         [] { return Data().IsReady() && !Data().IsDownloadEverythingInProgress(); }, 120));
   }

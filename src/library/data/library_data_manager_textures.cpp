@@ -20,8 +20,10 @@ void LibraryDataManager::DownloadGamesTexturesIfNeeded() {
   }
   OrderBy(others, [&](const LibraryGame* game) {
     std::vector<bool> missingFromRow;
-    for (const LibrarySection& row : sections)
+    missingFromRow.reserve(sections.size());
+    for (const LibrarySection& row : sections) {
       missingFromRow.push_back(!row.ContainsGame(game->id));
+    }
     return missingFromRow;
   });
 

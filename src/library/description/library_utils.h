@@ -30,9 +30,11 @@ void LogNoCase(std::string_view what, Enum value) {
 template <class Item, class KeyOf>
 void OrderBy(std::vector<Item>& items, KeyOf keyOf) {
   std::vector<std::pair<decltype(keyOf(items[0])), size_t>> keys;
+  keys.reserve(items.size());
   for (size_t i = 0; i < items.size(); ++i) keys.emplace_back(keyOf(items[i]), i);
   std::ranges::sort(keys);
   std::vector<Item> ordered;
+  ordered.reserve(items.size());
   for (const auto& [key, index] : keys) ordered.push_back(std::move(items[index]));
   items = std::move(ordered);
 }
