@@ -1,5 +1,6 @@
 #include "support/driven_app.h"
 
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -33,8 +34,11 @@ DrivenApp::DrivenApp(std::vector<std::string> arguments) {
 
 DrivenApp::~DrivenApp() {
   shutdown(_socket, SHUT_WR);
-  waitpid(_process, nullptr, 0);
+  int status = 0;
+  waitpid(_process, &status, 0);
   close(_socket);
+  // A sanitizer's finding, a leak included, shows only here.
+  if (!_killed) EXPECT_EQ(status, 0) << "salon-drive did not end cleanly";
 }
 
 engine::Json DrivenApp::Ask(const std::string& command) {
@@ -53,9 +57,13 @@ engine::Json DrivenApp::NextAnswer() {
   return engine::ParseJson(line);
 }
 
-void DrivenApp::Kill() const { kill(_process, SIGKILL); }
+void DrivenApp::Kill() {
+  _killed = true;
+  kill(_process, SIGKILL);
+}
 
-void DrivenApp::KillAtByte(size_t bytes) const {
+void DrivenApp::KillAtByte(size_t bytes) {
+  _killed = true;
   const rlimit no_core{0, 0}, size{bytes, bytes};
   prlimit(_process, RLIMIT_CORE, &no_core, nullptr);
   prlimit(_process, RLIMIT_FSIZE, &size, nullptr);

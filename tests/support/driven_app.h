@@ -7,7 +7,8 @@
 
 namespace support {
 
-/// A `salon-drive` process. It quits as a user would when this object goes.
+/// A `salon-drive` process. It quits as a user would when this object goes, and the test fails
+/// unless it ends cleanly or was killed.
 class DrivenApp {
  public:
   explicit DrivenApp(std::vector<std::string> arguments);
@@ -20,13 +21,14 @@ class DrivenApp {
   void Send(const std::string& command) const;
   engine::Json NextAnswer();
   /// Ends it at once, wherever it is.
-  void Kill() const;
+  void Kill();
   /// Has the system end it in the middle of the next file that grows past that size.
-  void KillAtByte(size_t bytes) const;
+  void KillAtByte(size_t bytes);
 
  private:
   int _process = 0;
   int _socket = -1;
+  bool _killed = false;
 };
 
 }  // namespace support

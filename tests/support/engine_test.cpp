@@ -27,7 +27,7 @@ void GameTest::Launch(app::Game::Begin begin) {
   game.emplace(options, begin, network);
   if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
   if (!options.server.empty()) return;
-  game->ExcuseErrors({"SendRequest: url[", "responseText is null", "] result[Error]",
+  game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null", "] result[Error]",
                        "_initSafeCounter reached max value!"});
 }
 

@@ -35,6 +35,8 @@ class CategorySelectButton : public SelectableButtonBase<CategorySelectButton> {
  public:
   static inline engine::Event<GameCategory> OnSelectGameCategory;
 
+  GameCategory Type() const { return _type; }
+
   void Describe(engine::Fields& fields) override;
 
  private:
