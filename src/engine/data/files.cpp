@@ -37,7 +37,7 @@ std::optional<std::string> Read(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes, Access access) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   // Sibling apps may write one file at the same time, so each process has its own temporary.
-  const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+  const fs::path temporary = fmt::format("{}.{}.unfinished", file.string(), ::getpid());
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                                 access == Access::OwnerOnly ? 0600 : 0666);
   const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) &&
