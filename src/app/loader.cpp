@@ -12,6 +12,8 @@
 #include "core/utils/platform.h"
 #include "engine/engine.h"
 #include "library/data/library_data_manager.h"
+#include "marketing/analytics/analytics_manager.h"
+#include "marketing/creative/creative_manager.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/scenes/screen_loader.h"
 #include "shell/sound/background_music.h"
@@ -50,6 +52,8 @@ void CreateManagers() {
   Create(ScreenLoader::instance);
   Create(SoundManager::instance);
   Create(WindowManager::instance);
+  Create(Analytics::AnalyticsManager::Instance);
+  Create(Creative::CreativeManager::Instance);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "library/scene/library_manager.h"
 #include "library/store/rate_app.h"
 #include "library/tracking/library_tracking_manager.h"
+#include "marketing/analytics/analytics_manager.h"
+#include "marketing/creative/creative_tracking_manager.h"
 #include "shell/library_link.h"
 #include "shell/localization/localization_info.h"
 #include "shell/localization/localization_manager.h"
@@ -57,10 +59,14 @@ AppLifecycleListener::Broadcasts Broadcasts() {
       },
       Resume(KivoCloud::KivoCloudManager::Instance),
       Resume(Library::LibraryDataManager::Instance),
+      Creative::CreativeTrackingManager::OnGameResume,
       Library::LibraryTrackingManager::OnGameResume,
+      Resume(Analytics::AnalyticsManager::Instance),
   };
+  calls.pause = {[] { Analytics::AnalyticsManager::Instance->OnGamePause(); }};
   calls.can_start = IsLibraryReady;
-  calls.start = {Library::LibraryTrackingManager::OnGameStart};
+  calls.start = {Creative::CreativeTrackingManager::OnGameStart,
+                 Library::LibraryTrackingManager::OnGameStart};
   calls.is_suspended = [] {
     return AndroidKeycainManager::Instance && AndroidKeycainManager::Instance->IsChangingValue();
   };

@@ -14,7 +14,8 @@ enum class GameCategory { HairStyle, Colors, Necklaces, Earrings, Pins, Hats, Su
 
 /// The tags of the character's colliders.
 namespace Tags {
-inline constexpr std::string_view Head = "Head", Body = "Body", Earings = "Earings", DropArea = "DropArea";
+inline constexpr std::string_view Head = "Head", Body = "Body", Earings = "Earings",
+                                  DropArea = "DropArea";
 }
 
 /// What the character, her hair and her accessories need of the scene in which she is styled.

@@ -20,7 +20,8 @@ struct PanelData {
     std::vector<engine::Color> parsed;
     for (const std::string& text : colors) {
       float r = 0, g = 0, b = 0;
-      if (!(std::istringstream(text) >> r >> g >> b)) throw engine::DataError("\"" + text + "\" is no colour");
+      if (!(std::istringstream(text) >> r >> g >> b))
+        throw engine::DataError("\"" + text + "\" is no colour");
       parsed.push_back({r / 255, g / 255, b / 255});
     }
     return parsed;

@@ -25,17 +25,20 @@ Vec2 GetCenteredNormalizedPosition(const ScrollView& scrollRect, const Rect& tar
   return KivoCore::Carousel::CenteredPosition(scrollRect, target);
 }
 
-void SetItem(const Model::Item& item, const std::string& characterName, SceneObject& view, float diameterDecrease) {
+void SetItem(const Model::Item& item, const std::string& characterName, SceneObject& view,
+             float diameterDecrease) {
   view.DestroyChildren();
   if (item.category != Constants::Categories::Earrings) {
-    if (const Sprite sprite = AssetsInfo::LoadWorn(item, characterName)) AddPicture(view, sprite, view.Width() - diameterDecrease);
+    if (const Sprite sprite = AssetsInfo::LoadWorn(item, characterName))
+      AddPicture(view, sprite, view.Width() - diameterDecrease);
     return;
   }
   const float room = kEarringsShare * view.Width() - diameterDecrease;
   for (const bool left : {true, false}) {
     const Sprite sprite = AssetsInfo::LoadWorn(item, characterName, left);
     if (!sprite) continue;
-    SceneObject& earring = AddPicture(view, sprite, std::min(room, room / 2 * sprite->size.y / sprite->size.x));
+    SceneObject& earring =
+        AddPicture(view, sprite, std::min(room, room / 2 * sprite->size.y / sprite->size.x));
     earring.SetOffset({(earring.Width() / 2 + kEarringGap) * (left ? -1.0f : 1.0f), 0});
   }
 }

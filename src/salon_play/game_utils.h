@@ -6,7 +6,8 @@
 namespace Game::Utils {
 
 /// The scroll position at which the target lies in the middle of the view.
-engine::Vec2 GetCenteredNormalizedPosition(const engine::ScrollView& scrollRect, const engine::Rect& target);
+engine::Vec2 GetCenteredNormalizedPosition(const engine::ScrollView& scrollRect,
+                                           const engine::Rect& target);
 
 /// Fills a round view with the item's picture, or with both earrings, so that it fits a circle that
 /// is `diameterDecrease` smaller than the view is wide.

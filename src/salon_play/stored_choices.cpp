@@ -15,14 +15,16 @@ constexpr const char* kStartCardKey = "SelectSceneButtonIndexToFocusOn";
 int IntWithin(const char* key, int first, int last) {
   const int value = Prefs::GetInt(key, first);
   if (value >= first && value <= last) return value;
-  Log::Error(fmt::format("The stored [{}] is out of range: [{}] counts as [{}]", key, value, first));
+  Log::Error(
+      fmt::format("The stored [{}] is out of range: [{}] counts as [{}]", key, value, first));
   return first;
 }
 
 }  // namespace
 
 int CharacterId() {
-  return IntWithin(kCharacterKey, static_cast<int>(GameTheme::Malibu), static_cast<int>(GameTheme::Panda));
+  return IntWithin(kCharacterKey, static_cast<int>(GameTheme::Malibu),
+                   static_cast<int>(GameTheme::Panda));
 }
 
 void SetCharacterId(int id) { Prefs::SetInt(kCharacterKey, id); }

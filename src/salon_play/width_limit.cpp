@@ -10,7 +10,9 @@ class WidthLimit : public Component {
   void Describe(Fields& fields) override { fields.Add("width", _width); }
 
  private:
-  void OnCreate() override { Object().SetExtent({std::min(Object().Width(), _width), Object().Height()}); }
+  void OnCreate() override {
+    Object().SetExtent({std::min(Object().Width(), _width), Object().Height()});
+  }
 
   float _width = 0;
 };

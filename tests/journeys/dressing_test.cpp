@@ -32,12 +32,15 @@ class Dressing : public support::SalonTest {
   static Vec2 GripOn(const Object& worn) {
     const Box bounds = worn->World().Bounds(PictureOf(worn)->Area());
     for (float y = 0.5f; y > 0; y -= 0.05f) {
-      if (worn->Get<Collider>()->Contains(bounds.At({0.5f, y}))) return bounds.At({0.5f, y}) * 100.0f;
+      if (worn->Get<Collider>()->Contains(bounds.At({0.5f, y})))
+        return bounds.At({0.5f, y}) * 100.0f;
     }
     throw std::runtime_error("nothing to hold");
   }
 
-  void Shift(const Object& worn, Vec2 by) { Stroke({GripOn(worn), GripOn(worn) + Vec2(0, 40), GripOn(worn) + by}); }
+  void Shift(const Object& worn, Vec2 by) {
+    Stroke({GripOn(worn), GripOn(worn) + Vec2(0, 40), GripOn(worn) + by});
+  }
 };
 
 TEST_F(Dressing, OneOfEachKindEndsUpInThePhoto) {
@@ -84,7 +87,8 @@ TEST_F(Dressing, OneOfEachKindEndsUpInThePhoto) {
   const auto matching = [&](const Box& area) {
     game->Frames();
     const Bitmap screen = Screen::Capture();
-    const Size first(Harness::OnScreen({area.min.x, area.max.y})), last(Harness::OnScreen({area.max.x, area.min.y}));
+    const Size first(Harness::OnScreen({area.min.x, area.max.y})),
+        last(Harness::OnScreen({area.max.x, area.min.y}));
     int same = 0;
     for (int y = first.y; y < last.y; ++y) {
       for (int x = first.x; x < last.x; ++x) same += screen.At(x, y) == photo.At(x, y);
@@ -133,26 +137,42 @@ TEST_F(Dressing, TheTopComesOffOnlyAmongTheTops) {
   ChooseCategory(GameCategory::Tops);
   Shift(top, {80, 60});
   EXPECT_THAT(top->Position(), IsNear(place.x, place.y, 0.01));
-  EXPECT_FALSE(OnPage<ThumbnailItem>()[0]->Shown());
+  EXPECT_FALSE(OnPage<ThumbnailItem>().at(0)->Shown());
   Shift(top, {400, 0});
   EXPECT_FALSE(top->Active());
-  EXPECT_TRUE(OnPage<ThumbnailItem>()[0]->Shown());
+  EXPECT_TRUE(OnPage<ThumbnailItem>().at(0)->Shown());
   Wear(GameCategory::Tops, 1, {0, -240});
   EXPECT_TRUE(top->Active());
 }
 
 TEST_F(Dressing, AnInterruptedDragLeavesNothingOnTheFinger) {
   const std::pair<const char*, std::function<void()>> interruptions[] = {
-      {"focus", [&] { game->Focus(false); game->Focus(true); }},
+      {"focus",
+       [&] {
+         game->Focus(false);
+         game->Focus(true);
+       }},
       {"category", [&] { Salon().BuildPanels(GameCategory::Hats); }},
-      {"library", [&] {
-         KivoCore::Library::LibraryManager::OpenScene(true);
+      {"library",
+       [&] {
+         KivoCore::Library::LibraryManager::OpenScene(KivoCore::Library::LibraryType::Regular,
+                                                      Scenes::Mode::OnTop);
          game->Wait(1);
          game->Up();
          game->Back();
          game->Wait(1);
+         // Offline, the library's pictures fail.
+         EXPECT_THAT(game->TakeErrors(),
+                     testing::Each(testing::Not(testing::StartsWith(Log::kCaughtPrefix.data()))));
        }},
-      {"leaving", [&] { game->Back(); game->Wait(1); EnterSalon(GameTheme::Kitty); ChooseCategory(GameCategory::Sunglasses); }},
+      {"leaving",
+       [&] {
+         game->Back();
+         game->Wait(1);
+         game->Up();
+         EnterSalon(GameTheme::Kitty);
+         ChooseCategory(GameCategory::Sunglasses);
+       }},
   };
   for (const auto& [name, interrupt] : interruptions) {
     SCOPED_TRACE(name);
@@ -164,10 +184,10 @@ TEST_F(Dressing, AnInterruptedDragLeavesNothingOnTheFinger) {
     game->Frames(2);
     EXPECT_THAT(Harness::All<ItemUser>(), IsEmpty());
     game->Up();
-    EXPECT_TRUE(OnPage<ThumbnailItem>()[0]->Shown());
-    const int first = OnPage<ThumbnailItem>()[0]->ID();
+    EXPECT_TRUE(OnPage<ThumbnailItem>().at(0)->Shown());
+    const int first = OnPage<ThumbnailItem>().at(0)->ID();
     TurnPage(1);
-    EXPECT_NE(OnPage<ThumbnailItem>()[0]->ID(), first) << "the strip scrolls again";
+    EXPECT_NE(OnPage<ThumbnailItem>().at(0)->ID(), first) << "the strip scrolls again";
   }
 }
 
@@ -181,13 +201,15 @@ TEST_F(Dressing, EveryItemHasItsPicturesAndOnePlaceOnTheStrip) {
       for (const Ref<ThumbnailItem>& thumbnail : Harness::All<ThumbnailItem>()) {
         EXPECT_TRUE(thumbnail->Object().GetBelow<Image>()->sprite) << thumbnail->ID();
         for (const bool left : {true, false}) {
-          const Sprite worn = AssetsInfo::LoadWorn(Model::Manager::Items().at(thumbnail->ID()), Salon().ThemeName(), left);
+          const Sprite worn = AssetsInfo::LoadWorn(Model::Manager::Items().at(thumbnail->ID()),
+                                                   Salon().ThemeName(), left);
           EXPECT_TRUE(worn && !worn->outline.empty()) << thumbnail->ID();
         }
       }
     }
     EXPECT_THAT(shown, SizeIs(196));
-    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(Model::Manager::Characters().at(id).Items()));
+    EXPECT_THAT(shown,
+                testing::UnorderedElementsAreArray(Model::Manager::Characters().at(id).Items()));
   }
 }
 

@@ -12,8 +12,11 @@ using Kind = ToggleItemKind;
 /// What can be seen of one strand.
 struct Look {
   explicit Look(const SceneObject& strand)
-      : length(strand.Height()), angle(strand.Angle()), bubbles(strand.ChildCount() - 2),
-        stubble(strand.Child(0).Active()), sprite(strand.Child(1).Get<Image>()->sprite->name),
+      : length(strand.Height()),
+        angle(strand.Angle()),
+        bubbles(strand.ChildCount() - 2),
+        stubble(strand.Child(0).Active()),
+        sprite(strand.Child(1).Get<Image>()->sprite->name),
         color(strand.Child(1).Get<Image>()->color.Hex()) {}
 
   float length, angle;
@@ -26,9 +29,12 @@ template <const char* Style>
 bool Became(const Look& was, const Look& is) {
   return was.sprite != is.sprite && is.sprite.find(Style) != std::string::npos;
 }
-constexpr char kBig[] = "BigCurl", kSmall[] = "SmallCurl", kStraight[] = "Straight", kDyed[] = "1139";
+constexpr char kBig[] = "BigCurl", kSmall[] = "SmallCurl", kStraight[] = "Straight",
+               kDyed[] = "1139";
 
-bool Turned(const Look& was, const Look& is) { return std::abs(SignedAngle(is.angle - was.angle)) > 8; }
+bool Turned(const Look& was, const Look& is) {
+  return std::abs(SignedAngle(is.angle - was.angle)) > 8;
+}
 
 struct Use {
   Kind kind;
@@ -40,14 +46,19 @@ struct Use {
 const std::vector<Use> kPages[] = {
     {{Kind::Soap, "Shampooing Loop", [](auto& was, auto& is) { return is.bubbles > was.bubbles; }},
      {Kind::ShowerFaucet, "Washing Hair Loop",
-      [](auto& was, auto& is) { return was.bubbles > 0 && is.bubbles == 0 && std::abs(is.angle - 180) < 6; }},
+      [](auto& was, auto& is) {
+        return was.bubbles > 0 && is.bubbles == 0 && std::abs(is.angle - 180) < 6;
+      }},
      {Kind::Towel, "Towelling Loop", Turned},
      {Kind::HairDrayer, "Dryer End 2", Turned}},
     {{Kind::Comb, "Combing", Turned},
-     {Kind::Scisors, "Scissors 1", [](auto& was, auto& is) { return is.length < was.length && is.length >= 60; }},
-     {Kind::Shaver, "Electric Shaver Cutting", [](auto& was, auto& is) { return was.length > 0 && is.length == 0 && is.stubble; }},
+     {Kind::Scisors, "Scissors 1",
+      [](auto& was, auto& is) { return is.length < was.length && is.length >= 60; }},
+     {Kind::Shaver, "Electric Shaver Cutting",
+      [](auto& was, auto& is) { return was.length > 0 && is.length == 0 && is.stubble; }},
      {Kind::Razor, "Razor Shave", [](auto& was, auto& is) { return was.stubble && !is.stubble; }}},
-    {{Kind::HairGrow, "Lengther", [](auto& was, auto& is) { return was.length == 0 && is.length >= 60; }},
+    {{Kind::HairGrow, "Lengther",
+      [](auto& was, auto& is) { return was.length == 0 && is.length >= 60; }},
      {Kind::CurlerSmall, "Small Curl", Became<kBig>},
      {Kind::CurlerBig, "Big Curl", Became<kSmall>},
      {Kind::Straitener, "Straighten", Became<kStraight>}},
@@ -65,8 +76,8 @@ class Styling : public support::SalonTest, public testing::WithParamInterface<Gr
     for (const auto& strand : strands) before.emplace_back(strand->Object());
     game->TakeSounds();
 
-    const std::vector<Vec2> path{{-380, 100}, {-260, 300}, {-150, 470}, {0, 400}, {60, 520},
-                                 {180, 420}, {270, 200},  {100, 660},  {-200, 640}, {-60, 330}};
+    const std::vector<Vec2> path{{-380, 100}, {-260, 300}, {-150, 470}, {0, 400},    {60, 520},
+                                 {180, 420},  {270, 200},  {100, 660},  {-200, 640}, {-60, 330}};
     if (GetParam() == Grip::DraggedOut) {
       PullOut(tool.Object(), path);
     } else {
@@ -75,7 +86,8 @@ class Styling : public support::SalonTest, public testing::WithParamInterface<Gr
     }
 
     int changed = 0;
-    for (size_t i = 0; i < strands.size(); ++i) changed += use.shows(before[i], Look(strands[i]->Object()));
+    for (size_t i = 0; i < strands.size(); ++i)
+      changed += use.shows(before[i], Look(strands[i]->Object()));
     EXPECT_GE(changed, 3);
     EXPECT_THAT(game->TakeSounds(), Contains(use.sound));
     EXPECT_TRUE(tool.Object().Active()) << "it is back on the strip";
@@ -97,7 +109,8 @@ TEST_P(Styling, FromLaunchThroughEveryToolToThePhotoAndBack) {
   TurnPage(1);
   Try(*OnPage<HairSpray>()[2], {Kind::HairSpray, "Spray Long", Became<kDyed>});
   TurnPage(-1);
-  Try(*OnPage<HairSpray>()[3], {Kind::HairSpray, "Spray Long", [](auto&, auto& is) { return is.color == "FF6DFCFF"; }});
+  Try(*OnPage<HairSpray>()[3],
+      {Kind::HairSpray, "Spray Long", [](auto&, auto& is) { return is.color == "FF6DFCFF"; }});
 
   const Bitmap photo = SavePhoto();
   ASSERT_EQ(photo.size, options.engine.screen);
@@ -128,7 +141,8 @@ TEST_F(Rounds, TwentyLeaveNothingBehind) {
   Launch();
   const auto census = [] {
     int objects = 0;
-    for (const SceneObject* top : Scenes::Tops()) top->Visit(SceneObject::Search::AlsoInactive, [&](auto&) { ++objects; });
+    for (const SceneObject* top : Scenes::Tops())
+      top->Visit(SceneObject::Search::AlsoInactive, [&](auto&) { ++objects; });
     return std::pair(objects, Texture::Alive().count);
   };
   std::pair<int, int> after_second;

@@ -20,9 +20,11 @@ TEST_F(HairPieces, ACutKeepsItsLimits) {
   struct Cut {
     float length, at, after;
   };
-  for (const auto [length, at, after] : {Cut{60, 30, 60}, {100, 95, 100}, {100, 89, 89}, {100, 50, 60}, {65, 20, 60}}) {
+  for (const auto [length, at, after] :
+       {Cut{60, 30, 60}, {100, 95, 100}, {100, 89, 89}, {100, 50, 60}, {65, 20, 60}}) {
     NoodleHair& strand = Strand(length);
-    EXPECT_EQ(strand.CutHair(strand.Object().ToWorld({0, at})), after != length) << length << " at " << at;
+    EXPECT_EQ(strand.CutHair(strand.Object().ToWorld({0, at})), after != length)
+        << length << " at " << at;
     EXPECT_FALSE(strand.CutHair(strand.Object().ToWorld({0, at}))) << "while the first cut runs";
     game->Wait(0.2);
     EXPECT_NEAR(strand.Object().Height(), after, 0.01);
@@ -65,19 +67,27 @@ TEST_F(HairPieces, APonyTailIsCutAndGrownByScale) {
   EnterSalon(GameTheme::Kitty);
   PonyTailHair& tail = *drive::Harness::All<PonyTailHair>().at(0);
   SceneObject& object = tail.Object();
-  const auto below = [&](float distance) { return object.Parent()->ToWorld(object.Offset() + Vec2(object.Offset().x < 0 ? -0.6f : 0.6f, -0.8f) * distance); };
-  EXPECT_FALSE(tail.CutHair(below(340)) || tail.CutHair(below(150)) || tail.ShaveHair() || tail.GrowHair());
+  const auto below = [&](float distance) {
+    return object.Parent()->ToWorld(object.Offset() +
+                                    Vec2(object.Offset().x < 0 ? -0.6f : 0.6f, -0.8f) * distance);
+  };
+  EXPECT_FALSE(tail.CutHair(below(340)) || tail.CutHair(below(150)) || tail.ShaveHair() ||
+               tail.GrowHair());
   EXPECT_TRUE(tail.CutHair(below(250)));
   game->Wait(0.2);
-  EXPECT_NEAR(object.Scale().x, 250 / 330.9, 0.001);
-  while (tail.GrowHair()) {}
+  EXPECT_NEAR(object.Scale().x, 250 / 304.4, 0.001)
+      << "its reach is the mean of its height and its diagonal";
+  while (tail.GrowHair()) {
+  }
   EXPECT_EQ(object.Scale(), Vec2(1));
 }
 
 TEST_F(HairPieces, TheEntranceEndsAtTheAuthoredAnglesWithTheLowerRootsOnTop) {
-  for (const GameTheme theme : {GameTheme::Candy, GameTheme::Panda}) {  // The second finds the sprites loaded.
+  for (const GameTheme theme :
+       {GameTheme::Candy, GameTheme::Panda}) {  // The second finds the sprites loaded.
     EnterSalon(theme);
-    const auto authored = Template::Load("model/hair_character_" + EnumName(theme) + "/hairsFrontCanvas").Build();
+    const auto authored =
+        Template::Load("model/hair_character_" + EnumName(theme) + "/hairsFrontCanvas").Build();
     const SceneObject& layer = Salon().Character().HairsFront().Child(0);
     float last_y = 1000;
     for (const Ref<SceneObject>& piece : layer.Children()) {

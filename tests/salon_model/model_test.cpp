@@ -41,18 +41,23 @@ TEST_F(GameModel, ReadsIdRanges) {
   };
   for (const auto& [text, ids, error] : cases) {
     EXPECT_EQ(CreateIntListFromRangesString(text), ids) << text;
-    EXPECT_EQ(game->TakeErrors(), error ? std::vector<std::string>{error} : std::vector<std::string>{}) << text;
+    EXPECT_EQ(game->TakeErrors(),
+              error ? std::vector<std::string>{error} : std::vector<std::string>{})
+        << text;
   }
   EXPECT_THAT(CreateIntListFromString("[1, x, 3]"), ElementsAre(1, 3));
   EXPECT_THAT(game->TakeErrors(), ElementsAre("Failed to parse int from string[x]"));
 }
 
 TEST_F(GameModel, AnItemTakesItsFilesCategoryAndABadPositionIsLeft) {
-  AddResource("text/KivoMetaGame2/Game/Main/Items/Wands.json", R"([{"ID": 5000, "Category": "Hats", "Other": 1}])");
+  AddResource("text/KivoMetaGame2/Game/Main/Items/Wands.json",
+              R"([{"ID": 5000, "Category": "Hats", "Other": 1}])");
   Parse("GameplayItemsPositions", R"([{"Item_ID": 1, "Position": "right"}])");
   EXPECT_EQ(Model::Manager::Items().at(5000).category, "Wands");
-  EXPECT_EQ(Model::Manager::GamePlayItemPositions().at(1).type, Model::GamePlayItemPosition::Type::Left);
-  EXPECT_THAT(game->TakeErrors(), ElementsAre("Failed to parse GamePlayItemPosition.Type from Position[right]"));
+  EXPECT_EQ(Model::Manager::GamePlayItemPositions().at(1).type,
+            Model::GamePlayItemPosition::Type::Left);
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre("Failed to parse GamePlayItemPosition.Type from Position[right]"));
 }
 
 TEST_F(GameModel, AnIdInTwoFilesLeavesEveryTableEmpty) {
@@ -86,36 +91,44 @@ TEST_F(GameModel, StoredShapesSurviveJson) {
   EXPECT_THAT(game->TakeErrors(), ElementsAre("_keys.Length != _values.Length"));
 
   std::string text;
-  KivoMG2::Utils::FillStringBuilderWithInts(text, FromJsonText<KivoMG2::Collections::SerializableIntHashSet>(R"({"_array":[8,7,8]})"));
+  KivoMG2::Utils::FillStringBuilderWithInts(
+      text, FromJsonText<KivoMG2::Collections::SerializableIntHashSet>(R"({"_array":[8,7,8]})"));
   EXPECT_EQ(text, "[7,8]");
 
-  const auto strand = FromJsonText<HairCharacterData>(R"({"data":[{"r":255,"position":"{12, -3.5}","rotation":90}]})").data.at(0);
+  const auto strand = FromJsonText<HairCharacterData>(
+                          R"({"data":[{"r":255,"position":"{12, -3.5}","rotation":90}]})")
+                          .data.at(0);
   EXPECT_EQ(strand.Position(), Vec2(24, -7));
   EXPECT_EQ(strand.Rotation(), 270);
 
   std::chrono::year_month_day date;
   EXPECT_TRUE(TryParseDataTime("31/12/2020", date) && date == std::chrono::year(2020) / 12 / 31);
-  for (const char* wrong : {"2020-12-31", "30/02/2020", "1/1/2020"}) EXPECT_FALSE(TryParseDataTime(wrong, date));
+  for (const char* wrong : {"2020-12-31", "30/02/2020", "1/1/2020"})
+    EXPECT_FALSE(TryParseDataTime(wrong, date));
 }
 
 TEST_F(GameModel, TheAuthoringAidPrintsThreeRowsForAThumbnail) {
   AddResource("templates/Prefabs/panels2/page.json", R"({"children": [
       {"rect": {"position": [-12, 10], "size": [174.6, 219]}, "components": {"ThumbnailItem": {"_ID": 4}}}]})");
   root->Add<MapData>().Editor_PrintDictionaryOfItemsData();
-  EXPECT_THAT(*Files::Read(Engine::Options().data / "log.txt"), HasSubstr("{6, {{-12.0f, 10.0f}, {174.6f, 219.0f}}},\n};"));
+  EXPECT_THAT(*Files::Read(Engine::Options().data / "log.txt"),
+              HasSubstr("{6, {{-12.0f, 10.0f}, {174.6f, 219.0f}}},\n};"));
 }
 
 class ServerTime : public support::GameTest {};
 
 TEST_F(ServerTime, ComesFromTheDateHeader) {
   support::LoopbackServer server;
-  server.Get("/", [](const auto&, auto& reply) { reply.set_header("Date", "Sun, 09 Sep 2001 01:46:40 GMT"); });
+  server.Get("/", [](const auto&, auto& reply) {
+    reply.set_header("Date", "Sun, 09 Sep 2001 01:46:40 GMT");
+  });
   server.Start();
   options.engine.settings["timeServer"] = server.Url("/");
   network = true;
   Launch(app::Game::Begin::Nothing);
   int64_t time = 0;
-  SceneObject::Create("Host").Add<Component>().Start(KivoMG2::Utils::GetServerTime([&](int64_t ms) { time = ms; }));
+  SceneObject::Create("Host").Add<Component>().Start(
+      KivoMG2::Utils::GetServerTime([&](int64_t ms) { time = ms; }));
   EXPECT_TRUE(game->WaitUntil([&] { return time == 1'000'000'000'000; }));
 }
 

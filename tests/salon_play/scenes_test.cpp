@@ -36,7 +36,8 @@ TEST_F(PlayScenes, ItemsAreDealtOntoPages) {
   std::map<std::string, std::string> dealt;
   for (const auto& [category, pages] : BuildPageMap(ids)) {
     for (const Page& page : pages) {
-      for (const auto& [slot, item] : page) dealt[category] += fmt::format("{}:{} ", slot, item->id);
+      for (const auto& [slot, item] : page)
+        dealt[category] += fmt::format("{}:{} ", slot, item->id);
       dealt[category] += "| ";
     }
   }
@@ -90,7 +91,8 @@ TEST_F(PlayScenes, StoredNonsenseIsLoggedAndCountsAsTheDefault) {
   Prefs::SetInt("SelectSceneButtonIndexToFocusOn", 7);
   Prefs::SetText("new_item_ids", "[1,");
   WalkToSalon(GameTheme::Malibu);
-  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("SelectSceneButtonIndexToFocusOn"), HasSubstr("new_item_ids")));
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(HasSubstr("SelectSceneButtonIndexToFocusOn"), HasSubstr("new_item_ids")));
   EXPECT_EQ(Prefs::GetInt("SelectSceneButtonIndexToFocusOn"), 1);
 
   Prefs::SetText("new_item_ids", "[]");
@@ -98,7 +100,8 @@ TEST_F(PlayScenes, StoredNonsenseIsLoggedAndCountsAsTheDefault) {
   EXPECT_EQ(Salon().CharacterID, 1);
   Tap("CameraButton");
   EXPECT_EQ(Harness::Find("Frame/Room")->Get<Image>()->sprite->name, "BG_Malibu");
-  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("character_id"), HasSubstr("character_id")));
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(HasSubstr("character_id"), HasSubstr("character_id")));
 }
 
 TEST_F(PlayScenes, APhotoThatCannotBeWrittenIsNotCelebrated) {
@@ -121,7 +124,8 @@ TEST_F(PlayScenes, OnlyTheCardInFocusPlaysAndEachVisitOpensOnTheNext) {
   const auto playing = [&] {
     game->Wait(2.5);
     std::string names;
-    for (const auto& player : Harness::All<VideoPlayer>()) names += player->Playing() ? player->Object().name : "";
+    for (const auto& player : Harness::All<VideoPlayer>())
+      names += player->Playing() ? player->Object().name : "";
     EXPECT_EQ(Harness::Find("Selectors/" + names)->Get<Image>()->sprite->name, "selector_selected");
     return names;
   };
@@ -155,7 +159,8 @@ TEST_F(PlayScenes, SmallHelpersKeepTheirGeometry) {
   EXPECT_THAT(hook.paths, ElementsAre(ElementsAre(Vec2(0, 2))));
   EXPECT_TRUE(hook.Touches(*Salon().Character().Head().Get<Collider>()));
 
-  const auto data = FromJsonText<GameData>(R"({"panels": {"panel_4": [{"colors": ["255 0 51"]}]}})");
+  const auto data =
+      FromJsonText<GameData>(R"({"panels": {"panel_4": [{"colors": ["255 0 51"]}]}})");
   EXPECT_EQ(data.panels.panel_4.at(0).Colors().at(0).Hex(), "FF0033FF");
 }
 

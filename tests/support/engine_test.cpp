@@ -27,8 +27,8 @@ void GameTest::Launch(app::Game::Begin begin) {
   game.emplace(options, begin, network);
   if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
   if (!options.server.empty()) return;
-  game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null", "] result[Error]",
-                       "_initSafeCounter reached max value!"});
+  game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null",
+                      "] result[Error]", "_initSafeCounter reached max value!"});
 }
 
 void GameTest::LaunchManagers() {

@@ -35,7 +35,9 @@ Bitmap SalonTest::SavePhoto() {
   return Bitmap::Decode(*Files::Read(photo));
 }
 
-std::vector<Ref<NoodleHair>> SalonTest::Strands() { return Salon().Character().Object().GetAllBelow<NoodleHair>(); }
+std::vector<Ref<NoodleHair>> SalonTest::Strands() {
+  return Salon().Character().Object().GetAllBelow<NoodleHair>();
+}
 
 std::vector<SalonTest::Object> SalonTest::Worn(std::string_view name) {
   std::vector<Object> worn;

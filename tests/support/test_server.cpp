@@ -20,8 +20,9 @@ TestServer::TestServer(server::Options options)
               [this](const auto& request) { return Intercept(request); }),
       _url(_server->Url()) {
   _server->on_file = [this](const std::string& path) {
-    const std::lock_guard lock(_mutex);
+    std::unique_lock lock(_mutex);
     _files.push_back(path);
+    _changed.wait(lock, [&] { return _hanging != path; });
   };
 }
 

@@ -34,7 +34,8 @@ class TestServer {
 
   /// From now on this is the operation's answer.
   void Answer(const std::string& operation, std::string body, int status = 200);
-  /// From now on the operation's requests get no answer until `Behave`.
+  /// From now on the operation's requests get no answer until `Behave`. So does the path of a
+  /// sample file.
   void Hang(const std::string& operation);
   /// Ends both, and lets the hanging requests go on.
   void Behave();

@@ -9,6 +9,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import creatives
 import pictures
 
 PACKAGE_PREFIX = "com.example.kivo."
@@ -52,6 +53,7 @@ def draw_pictures(drawings, games, samples):
     jobs = {f"{game['art']}_{kind}.png": (draw(game), view, pixels)
             for game in games for kind, (draw, view, pixels) in pictures.FRAMES.items()}
     jobs |= {f"row_{name}.png": (f'<use href="#row-{name}"/>', (100, 100), 100) for name in ROW_ICONS}
+    jobs |= creatives.jobs(games)
     with ThreadPoolExecutor(4) as pool:
         for name, png in zip(jobs, pool.map(lambda job: pictures.render(drawings, *job), jobs.values())):
             (samples / name).write_bytes(png)
@@ -62,6 +64,7 @@ def main(content, samples, resources):
     layout, games, texts = (json.loads((catalogue / f"{name}.json").read_text("utf-8"))
                             for name in ("layout", "games", "texts"))
     shutil.copytree(catalogue / "videos", samples, dirs_exist_ok=True)
+    shutil.copytree(catalogue / "creatives", samples / "creatives", dirs_exist_ok=True)
     draw_pictures(pictures.read_drawings(catalogue / "art"), games, samples)
     for language in texts["country"]:
         (samples / f"library_{language}.json").write_text(json.dumps(description(layout, games, texts, language)))

@@ -9,10 +9,10 @@
 #include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
+#include "engine/data/prefs.h"
 #include "engine/render/camera.h"
 #include "salon_model/play_scene.h"
 #include "salon_play/stored_choices.h"
-#include "engine/data/prefs.h"
 
 namespace drive {
 using namespace engine;

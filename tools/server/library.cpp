@@ -22,11 +22,7 @@ Json SampleLibrary(const Call& call, const std::string& language) {
   if (!text) text = read("en");
   if (!text) throw Refusal("No library");
 
-  const std::string mark = "{files}/";
-  for (size_t at = 0; (at = text->find(mark, at)) != std::string::npos;) {
-    text->replace(at, mark.size(), call.FileUrl(""));
-  }
-  return ParseJson(*text);
+  return ParseJson(call.WithFileUrls(*text));
 }
 
 /// Deals copies of the sample games into copies of the sample rows. Every copy's pictures have

@@ -8,9 +8,10 @@
 #include "server/server.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path device = device::UsersDeviceFolder();
   int port = 0, games = 0;
   bool in_review = false;
+  std::filesystem::path device = device::UsersDeviceFolder();
+  std::filesystem::path creatives;
   std::map<std::string, std::string> settings;
 
   CLI::App cli("The development server of Kivo Hair Salon. Prints its address, then serves.");
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   cli.add_option("--port", port, "On loopback; a free one by default")->check(CLI::Range(0, 65535));
   cli.add_option("--games", games, "Fill the library with so many made-up games, in ten rows");
   cli.add_flag("--in-review", in_review, "Tell the game that a store is reviewing it");
+  cli.add_option("--creatives", creatives, "Answer with the creatives of this file")
+      ->check(CLI::ExistingFile);
   cli.add_option("--set", CLI::callback_t{}, "Override a signing key, as in the game")
       ->type_name("NAME=VALUE")
       ->take_all()
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
     options.port = port;
     options.library_games = games;
     options.in_review = in_review;
+    options.creatives = creatives.empty() ? options.files / "creatives/quiet.json" : creatives;
     const server::Server server(std::move(options));
     std::cout << server.Url() << '\n' << std::flush;
     int signal = 0;

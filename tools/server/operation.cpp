@@ -18,6 +18,14 @@ std::string Call::Text(const std::string& key) const {
   return field->is_string() ? field->get<std::string>() : engine::WireText(*field);
 }
 
+std::string Call::WithFileUrls(std::string text) const {
+  const std::string mark = "{files}/";
+  for (size_t at = 0; (at = text.find(mark, at)) != std::string::npos;) {
+    text.replace(at, mark.size(), FileUrl(""));
+  }
+  return text;
+}
+
 Operations::Operations(std::initializer_list<Operation> rows) {
   for (const Operation& row : rows) Table().emplace(row.name, row);
 }

@@ -34,6 +34,8 @@ struct Call {
   std::string Text(const std::string& key) const;
   /// The address of a file in `Options::files`.
   std::string FileUrl(const std::string& name) const { return url + "/files/" + name; }
+  /// Puts this server's address in place of every "{files}/" of a sample text.
+  std::string WithFileUrls(std::string text) const;
 };
 
 /// Whose key must have signed a request.

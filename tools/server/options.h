@@ -19,6 +19,8 @@ struct Options {
   int library_games = 0, library_rows = 10;
   /// Tells the game that a store is reviewing it.
   bool in_review = false;
+  /// The creatives that answer analytics events; while the file is missing there are none.
+  std::filesystem::path creatives = Folder() / "creatives.json";
 
   /// With the keys of the game's settings, or of `overrides` by the settings' names, and with the
   /// sample files beside the game's resources. Throws `DataError`.

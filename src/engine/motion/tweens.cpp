@@ -257,7 +257,9 @@ std::vector<Info> On(const SceneObject& object) {
 }
 
 bool Running(const Id& id) {
-  return std::ranges::any_of(Use<State>().tweens, [&](const auto& tween) { return tween->id == id && !tween->ended && tween->object; });
+  return std::ranges::any_of(Use<State>().tweens, [&](const auto& tween) {
+    return tween->id == id && !tween->ended && tween->object;
+  });
 }
 
 void SetDuration(const Id& id, float seconds) {

@@ -112,7 +112,8 @@ class Request {
     _result.done = true;
     _result.status = static_cast<int>(status);
     curl_header* date = nullptr;
-    if (curl_easy_header(_easy.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) _result.date = date->value;
+    if (curl_easy_header(_easy.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK)
+      _result.date = date->value;
     if (status >= 400) _result.error = fmt::format("HTTP status {}", status);
   }
 

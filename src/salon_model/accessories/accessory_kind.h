@@ -7,6 +7,7 @@ enum class AccessoryKind { Glasses, Hat, HeadAccessory, Neckless, Earings, Dress
 
 /// The name of such an accessory's object while it is worn.
 constexpr std::string_view WornName(AccessoryKind kind) {
-  constexpr std::string_view kNames[] = {"sunglasses", "hat", "headAccessory", "neckless", "earings", "dressTop"};
+  constexpr std::string_view kNames[] = {"sunglasses", "hat",     "headAccessory",
+                                         "neckless",   "earings", "dressTop"};
   return kNames[static_cast<int>(kind)];
 }

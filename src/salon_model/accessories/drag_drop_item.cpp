@@ -18,13 +18,14 @@ constexpr float kFallSpeed = 5000;     // a second
 
 }  // namespace
 
-DragDropItem& DragDropItem::Wear(AccessoryKind kind, const Sprite& sprite,
-                                 SceneObject& parent, Vec2 position) {
+DragDropItem& DragDropItem::Wear(AccessoryKind kind, const Sprite& sprite, SceneObject& parent,
+                                 Vec2 position) {
   SceneObject& object = SceneObject::Create(std::string(WornName(kind)), parent);
   object.layer = kWornObjectLayer;
   object.SetPosition(position);
   object.Add<TriggerBody>();
-  object.Add<SpriteView>().depth.layer = SortingLayer(kind == AccessoryKind::Earings ? "CharacterBack" : "Character");
+  object.Add<SpriteView>().depth.layer =
+      SortingLayer(kind == AccessoryKind::Earings ? "CharacterBack" : "Character");
   ShowAccessory(object, sprite);
   DragDropItem& worn = object.Add<DragDropItem>();
   worn.SorceType = kind;
@@ -34,7 +35,8 @@ DragDropItem& DragDropItem::Wear(AccessoryKind kind, const Sprite& sprite,
 
 void DragDropItem::BringToFront() {
   PlayScene& scene = *PlayScene::Current;
-  View().depth.order = IsEarring() ? scene.IncreaseItemCharacterBackTopOrder() : scene.IncreaseItemCharacterTopOrder();
+  View().depth.order = IsEarring() ? scene.IncreaseItemCharacterBackTopOrder()
+                                   : scene.IncreaseItemCharacterTopOrder();
 }
 
 void DragDropItem::OnPointerUp(const PointerEvent& event) {
@@ -56,7 +58,8 @@ void DragDropItem::HoldByTheHook() {
 void DragDropItem::OnDragInternal() {
   if (!IsEarring() || !_itemId || _isLeft == (Object().Position().x < 0)) return;
   _isLeft = !_isLeft;
-  ShowAccessory(Object(), AssetsInfo::LoadWorn(Model::Manager::Items().at(*_itemId), PlayScene::Current->ThemeName(), _isLeft));
+  ShowAccessory(Object(), AssetsInfo::LoadWorn(Model::Manager::Items().at(*_itemId),
+                                               PlayScene::Current->ThemeName(), _isLeft));
   HoldByTheHook();
 }
 
@@ -71,7 +74,8 @@ void DragDropItem::OnEndDragInternal() {
 }
 
 void DragDropItem::SettleEarring() {
-  if (const auto twin = PlayScene::Current->Character().FindAccessory(Object().name, View().sprite->name)) {
+  if (const auto twin =
+          PlayScene::Current->Character().FindAccessory(Object().name, View().sprite->name)) {
     twin->Destroy();
   }
   if (_isLeft != _startDragIsLeft) {
@@ -85,7 +89,8 @@ void DragDropItem::Fall() {
   OnDropDownAction.Raise(*this);
   Object().Get<PolygonCollider>()->Remove();
   // An earring's thumbnail is hidden only while both sides are worn.
-  const bool frees_thumbnail = !IsEarring() || (_itemId && Earings::RemoveItemSide(*_itemId, _startDragIsLeft));
+  const bool frees_thumbnail =
+      !IsEarring() || (_itemId && Earings::RemoveItemSide(*_itemId, _startDragIsLeft));
   const auto landed = [this, frees_thumbnail] {
     Object().Destroy();
     if (frees_thumbnail) ShowThumbnail();

@@ -25,7 +25,9 @@ void DragItem::ShowThumbnail() const {
   if (ThumbnailItem) ThumbnailItem->Appear();
 }
 
-Vec2 DragItem::InParent(Vec2 pixels) const { return Object().Parent()->ToLocal(Screen::ToWorld(pixels)); }
+Vec2 DragItem::InParent(Vec2 pixels) const {
+  return Object().Parent()->ToLocal(Screen::ToWorld(pixels));
+}
 
 void DragItem::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);

@@ -7,7 +7,9 @@
 
 /// Something that she wears and the finger can pick up again. Its object has a sprite view, a
 /// collider and a trigger body.
-class DragItem : public engine::Selectable, public engine::DragListener, public engine::TriggerListener {
+class DragItem : public engine::Selectable,
+                 public engine::DragListener,
+                 public engine::TriggerListener {
  public:
   /// At its first frame, and whenever it is pressed.
   static inline engine::Event<DragItem&> OnSelectedAction;

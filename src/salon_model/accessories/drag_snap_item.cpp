@@ -22,14 +22,16 @@ void DragSnapItem::Describe(Fields& fields) {
 }
 
 void DragSnapItem::OnCreate() {
-  _localPositionByItemKey = FromJsonText<Item_LocalPosition>(Resources::Text(_positions).value_or("{}"));
+  _localPositionByItemKey =
+      FromJsonText<Item_LocalPosition>(Resources::Text(_positions).value_or("{}"));
 }
 
 void DragSnapItem::SetItemEndlocalPosition(int itemID) {
   std::string key;
   for (int back = 0; back < kColourways; ++back) {
     key = fmt::format("{}_{}", PlayScene::Current->CharacterID, itemID - back);
-    if (const auto found = _localPositionByItemKey.find(key); found != _localPositionByItemKey.end()) {
+    if (const auto found = _localPositionByItemKey.find(key);
+        found != _localPositionByItemKey.end()) {
       _targetLocalPosition = found->second;
       return Object().SetPosition(_targetLocalPosition);
     }
@@ -63,12 +65,14 @@ void DragSnapItem::OnEndDragInternal() {
   _edgeCollider->Remove();
   Object().Get<PolygonCollider>()->SetEnabled(true);
   if (!isInsideCol) return TakeOff();
-  Tweens::MoveTo(Object(), _targetLocalPosition, Tweens::Space::Local, {.seconds = kSnapSeconds, .ease = Ease::EaseOutBack});
+  Tweens::MoveTo(Object(), _targetLocalPosition, Tweens::Space::Local,
+                 {.seconds = kSnapSeconds, .ease = Ease::EaseOutBack});
 }
 
 void DragSnapItem::TakeOff() {
   OnDropDownAction.Raise(*this);
-  const auto first = _localPositionByItemKey.lower_bound(std::to_string(PlayScene::Current->CharacterID));
+  const auto first =
+      _localPositionByItemKey.lower_bound(std::to_string(PlayScene::Current->CharacterID));
   if (first == _localPositionByItemKey.end()) {
     Object().Destroy();
   } else {

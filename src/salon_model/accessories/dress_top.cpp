@@ -30,7 +30,8 @@ bool DressTop::Drop() {
   worn.Bind(*ThumbnailItem);
   const Vec2 place = dress.Position();
   dress.SetPosition(dropped_at);
-  Tweens::MoveTo(dress, place, Tweens::Space::Local, {.seconds = snapTime, .ease = Ease::EaseOutBack});
+  Tweens::MoveTo(dress, place, Tweens::Space::Local,
+                 {.seconds = snapTime, .ease = Ease::EaseOutBack});
 
   const auto replaced = std::exchange(LastUsedThumbnailItem, ThumbnailItem);
   if (replaced && replaced != ThumbnailItem && !replaced->Shown()) replaced->Appear();

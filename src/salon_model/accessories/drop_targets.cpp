@@ -13,7 +13,8 @@ void DropTargets::Exit(const SceneObject& collider) {
 
 Ref<SceneObject> DropTargets::ParentFor(AccessoryKind kind) const {
   const auto tagged = [this](std::string_view tag) {
-    const auto found = std::ranges::find_if(_touched, [&](const auto& it) { return it && it->tag == tag; });
+    const auto found =
+        std::ranges::find_if(_touched, [&](const auto& it) { return it && it->tag == tag; });
     return found == _touched.end() ? nullptr : *found;
   };
   if (kind == AccessoryKind::Earings) {

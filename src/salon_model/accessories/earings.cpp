@@ -52,7 +52,8 @@ bool Earings::Drop() {
 
   PlayScene& scene = *PlayScene::Current;
   const std::string& picture = Object().Get<SpriteView>()->sprite->name;
-  if (const auto worn = scene.Character().FindAccessory(WornName(AccessoryKind::Earings), picture)) {
+  if (const auto worn =
+          scene.Character().FindAccessory(WornName(AccessoryKind::Earings), picture)) {
     worn->SetWorldPosition(Object().WorldPosition());
     scene.IncreaseItemCharacterBackTopOrder();
   } else {

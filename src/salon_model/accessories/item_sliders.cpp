@@ -58,7 +58,8 @@ void ModifyItemsSliderBase::OnValueChanged(float value) {
   const bool increased = value > _lastSetValue;
   const bool turned = _lastSetValueWasIncrement ? value < _lastSetValue : increased;
   if (std::exchange(_forcePlaySound, false) || turned) {
-    const std::string sound = increased ? GetSoundNameToPlayOnValueIncrease() : GetSoundNameToPlayOnValueDecrease();
+    const std::string sound =
+        increased ? GetSoundNameToPlayOnValueIncrease() : GetSoundNameToPlayOnValueDecrease();
     if (!sound.empty()) Sounds::Play(sound);
   }
   _lastSetValueWasIncrement = increased;

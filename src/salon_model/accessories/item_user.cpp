@@ -42,7 +42,9 @@ PolygonCollider& ShowAccessory(SceneObject& object, const Sprite& sprite) {
   return collider;
 }
 
-void ItemUser::SetImageAlpha(Image& image, float alpha) { image.color.a = std::clamp(alpha, 0.0f, 1.0f); }
+void ItemUser::SetImageAlpha(Image& image, float alpha) {
+  image.color.a = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void ItemUser::OnFrame() {
   // Its page is gone, and nobody is left to end the drag.
@@ -54,13 +56,15 @@ void ItemUser::Follow(const PointerEvent& event, float lift) {
 }
 
 Sprite ItemUser::Picture(bool left) const {
-  return AssetsInfo::LoadWorn(Model::Manager::Items().at(ThumbnailItem->ID()), PlayScene::Current->ThemeName(), left);
+  return AssetsInfo::LoadWorn(Model::Manager::Items().at(ThumbnailItem->ID()),
+                              PlayScene::Current->ThemeName(), left);
 }
 
 void ItemUser::OnEndDrag() {
   Object().Destroy();
   if (!Drop()) return;
-  std::ranges::upper_bound(kReactions, Random::Int(0, 100), {}, &Reaction::below)->play(PlayScene::Current->Character());
+  std::ranges::upper_bound(kReactions, Random::Int(0, 100), {}, &Reaction::below)
+      ->play(PlayScene::Current->Character());
 }
 
 void HangingItemUser::OnDrag(const PointerEvent& event) { Follow(event, kLift); }
@@ -83,7 +87,8 @@ bool HangingItemUser::LinkWorn(::ThumbnailItem& thumbnail, const Model::Item& it
 }
 
 bool HangingItemUser::Link(::ThumbnailItem& thumbnail, const std::string& sprite_name) const {
-  const Ref<SceneObject> worn = PlayScene::Current->Character().FindAccessory(WornName(_kind), sprite_name);
+  const Ref<SceneObject> worn =
+      PlayScene::Current->Character().FindAccessory(WornName(_kind), sprite_name);
   if (worn) worn->Get<DragItem>()->Bind(thumbnail);
   return bool(worn);
 }

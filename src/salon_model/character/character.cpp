@@ -37,11 +37,13 @@ void Character::SetSkeletonData(const std::string& path) {
   SetIdle();
 }
 
-Ref<SceneObject> Character::FindAccessory(std::string_view itemName, std::string_view spriteName) const {
+Ref<SceneObject> Character::FindAccessory(std::string_view itemName,
+                                          std::string_view spriteName) const {
   for (const SceneObject* anchor : {&Head(), &Body()}) {
     for (const Ref<SceneObject>& worn : anchor->Children()) {
       const Ref<SpriteView> view = worn->Get<SpriteView>();
-      if (worn->name == itemName && view && view->sprite && view->sprite->name == spriteName) return worn;
+      if (worn->name == itemName && view && view->sprite && view->sprite->name == spriteName)
+        return worn;
     }
   }
   return {};
@@ -52,7 +54,8 @@ void Character::OnFrame() {
     _notTriggeredActionTime = 0;
     return;
   }
-  if (!_nextIdleBreakTime) _nextIdleBreakTime = Random::Float(kShortestIdleSeconds, kLongestIdleSeconds);
+  if (!_nextIdleBreakTime)
+    _nextIdleBreakTime = Random::Float(kShortestIdleSeconds, kLongestIdleSeconds);
   _notTriggeredActionTime += Clock::Delta();
   if (_notTriggeredActionTime < *_nextIdleBreakTime) return;
 
@@ -111,7 +114,7 @@ void Character::PlayOnce(const std::string& animation) {
 }
 
 void Character::OnCompleteNonLoopTrack(const std::string& animation) {
-  animation == kHairDry && Input::PointerHeld() ? SetIdleHairDry() : SetIdle();
+  animation == kHairDry&& Input::PointerHeld() ? SetIdleHairDry() : SetIdle();
 }
 
 bool Character::Idling() const { return skeletonAnimation->Current()->animation == kIdle; }

@@ -119,7 +119,8 @@ void Face::SetFaceSprite(const std::string& name) {
 
 void Face::SetEyebrowsSprite(const std::string& name) {
   // The fifth character wears the third one's eyebrows.
-  ShowFrame(*eyebrows, FrameOf(name, characterName == "character05" ? "character03" : characterName));
+  ShowFrame(*eyebrows,
+            FrameOf(name, characterName == "character05" ? "character03" : characterName));
 }
 
 Sprite Face::FrameOf(std::string name, const std::string& character) const {

@@ -35,8 +35,9 @@ void Pupils::OnFrame() {
 void Pupils::LookAt(Vec2 world_point) {
   const Vec2 rest = Object().Parent()->ToWorld(startLocalPosition);
   const Vec2 away = world_point - rest;
-  const Vec2 shift(away.x * kSidewaysGain,
-                   away.y < 0 ? std::max(away.y, kLowestLook) * kDownwardGain : away.y * kUpwardGain);
+  const Vec2 shift(away.x * kSidewaysGain, away.y < 0
+                                               ? std::max(away.y, kLowestLook) * kDownwardGain
+                                               : away.y * kUpwardGain);
   const float catch_up = std::min(kFollowRate * Clock::Delta(), 1.0f);
   Object().SetWorldPosition(glm::mix(Object().WorldPosition(), rest + shift, catch_up));
 }

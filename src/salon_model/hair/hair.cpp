@@ -31,7 +31,8 @@ void Hair::SetHairColor(Color color, Vec2 tool_point) {
 
 void Hair::SetHairSprite(int item_id, Vec2 tool_point) {
   if (item_id == currentItemId || BehindHead(tool_point)) return;
-  if (const SprayInfo::Colors* colors = SprayInfo::GetUseColors(item_id)) Dye(item_id, kWhite, colors->back());
+  if (const SprayInfo::Colors* colors = SprayInfo::GetUseColors(item_id))
+    Dye(item_id, kWhite, colors->back());
 }
 
 void Hair::Dye(int item_id, Color tint, Color stubble) {
@@ -45,7 +46,9 @@ void Hair::SetFillAmount(float preHeight, float height) {
   hairImage->fill = highlightsImage->fill = std::clamp(1 - height / preHeight, 0.0f, 1.0f);
 }
 
-void Hair::SetPivotInFillCenter() { Object().SetPivot({Object().Pivot().x, 1 - hairImage->fill / 2}); }
+void Hair::SetPivotInFillCenter() {
+  Object().SetPivot({Object().Pivot().x, 1 - hairImage->fill / 2});
+}
 
 void Hair::FadeOut(float time, float delay) {
   Tweens::FadeTo(Object(), 0, {.seconds = time, .delay = delay, .ease = Ease::Linear});

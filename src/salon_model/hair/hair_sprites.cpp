@@ -36,7 +36,10 @@ HairSprites HairSprites::Load() {
   for (const Sprite& sprite : Sprite::LoadFolder("PonyTails")) {
     if (sprite->name.ends_with("Highlight")) continue;
     const char side = sprite->name.front();
-    Enter(side == 'L' ? sets.leftPonyTailsById : side == 'R' ? sets.rightPonyTailsById : sets.centerPonyTailsById, sprite);
+    Enter(side == 'L'   ? sets.leftPonyTailsById
+          : side == 'R' ? sets.rightPonyTailsById
+                        : sets.centerPonyTailsById,
+          sprite);
   }
   sets.bubble = Template::Load("bubble");
   return sets;
@@ -46,6 +49,7 @@ std::optional<int> HairSprites::IdOf(const Sprite& sprite) {
   const std::string& name = sprite->name;
   const char* end = name.data() + name.size();
   int id = 0;
-  if (name.size() < kIdDigits || std::from_chars(end - kIdDigits, end, id).ptr != end) return std::nullopt;
+  if (name.size() < kIdDigits || std::from_chars(end - kIdDigits, end, id).ptr != end)
+    return std::nullopt;
   return id;
 }

@@ -7,7 +7,8 @@
 #include "engine/scene/template.h"
 
 /// The pictures that all hair shares, for the life of the process. A sprite's id is the number in
-/// the last four characters of its name: 0 for natural hair, which is tinted, or a gradient spray's.
+/// the last four characters of its name: 0 for natural hair, which is tinted, or a gradient
+/// spray's.
 struct HairSprites {
   using ById = std::map<int, engine::Sprite>;
 
@@ -15,7 +16,8 @@ struct HairSprites {
   static HairSprites Load();
   static std::optional<int> IdOf(const engine::Sprite& sprite);
 
-  engine::Sprite hairSpriteStraightHighlights, hairSpriteSmallCurlHighlights, hairSpriteBigCurlHighlights;
+  engine::Sprite hairSpriteStraightHighlights, hairSpriteSmallCurlHighlights,
+      hairSpriteBigCurlHighlights;
   ById hairSpriteStraightsById, hairSpriteSmallCurlsById, hairSpriteBigCurlsById;
   ById leftPonyTailsById, rightPonyTailsById, centerPonyTailsById;
   engine::Template bubble;

@@ -45,12 +45,14 @@ void NoodleHair::Describe(Fields& fields) {
 
 const HairSprites::ById& NoodleHair::SpriteSet() const {
   if (curlState == CurlState::Straight) return Sprites().hairSpriteStraightsById;
-  return curlState == CurlState::SmallCurl ? Sprites().hairSpriteSmallCurlsById : Sprites().hairSpriteBigCurlsById;
+  return curlState == CurlState::SmallCurl ? Sprites().hairSpriteSmallCurlsById
+                                           : Sprites().hairSpriteBigCurlsById;
 }
 
 const Sprite& NoodleHair::Highlights() const {
   if (curlState == CurlState::Straight) return Sprites().hairSpriteStraightHighlights;
-  return curlState == CurlState::SmallCurl ? Sprites().hairSpriteSmallCurlHighlights : Sprites().hairSpriteBigCurlHighlights;
+  return curlState == CurlState::SmallCurl ? Sprites().hairSpriteSmallCurlHighlights
+                                           : Sprites().hairSpriteBigCurlHighlights;
 }
 
 void NoodleHair::SetPivot() {
@@ -98,7 +100,8 @@ void NoodleHair::StopWiggle() {
 
 bool NoodleHair::CutHair(Vec2 tool_point) {
   const float length = Length();
-  if (length <= MIN_HAIR_HEIGHT || BehindHead(tool_point) || Tweens::Running(cutHairTweenId)) return false;
+  if (length <= MIN_HAIR_HEIGHT || BehindHead(tool_point) || Tweens::Running(cutHairTweenId))
+    return false;
   const float target = std::clamp(Object().ToLocal(tool_point).y, MIN_HAIR_HEIGHT, length);
   if (target > MIN_HAIR_HEIGHT && length - target < kSmallestCut) return false;
 
@@ -111,7 +114,8 @@ bool NoodleHair::CutHair(Vec2 tool_point) {
 bool NoodleHair::ShaveHair() {
   if (Length() == 0) return false;
   RemoveAtRoot();
-  if (PlayScene::Current->IsTouchingHead(Object().WorldPosition())) bristleImage->Object().Activate();
+  if (PlayScene::Current->IsTouchingHead(Object().WorldPosition()))
+    bristleImage->Object().Activate();
   Object().SetWorldAngle(0);
   return true;
 }
@@ -184,7 +188,8 @@ void NoodleHair::Shower() {
 
 void NoodleHair::Soap(Vec2 tool_point) {
   if (Length() == 0 || BehindHead(tool_point)) return;
-  const Vec2 scatter{Random::Float(-kBubbleScatter, kBubbleScatter), Random::Float(-kBubbleScatter, kBubbleScatter)};
+  const Vec2 scatter{Random::Float(-kBubbleScatter, kBubbleScatter),
+                     Random::Float(-kBubbleScatter, kBubbleScatter)};
   const Vec2 place = Object().ToLocal(tool_point + scatter);
 
   SceneObject& bubble = Sprites().bubble.Spawn(Object());

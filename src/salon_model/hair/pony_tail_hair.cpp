@@ -31,16 +31,19 @@ void PonyTailHair::OnFirstFrame() {
 
 const HairSprites::ById& PonyTailHair::SpriteSet() const {
   if (_mode == PontTailMode::Left) return Sprites().leftPonyTailsById;
-  return _mode == PontTailMode::Right ? Sprites().rightPonyTailsById : Sprites().centerPonyTailsById;
+  return _mode == PontTailMode::Right ? Sprites().rightPonyTailsById
+                                      : Sprites().centerPonyTailsById;
 }
 
 bool PonyTailHair::CutHair(Vec2 tool_point) {
   if (BehindHead(tool_point)) return false;
-  const float reach = glm::distance(Object().Offset(), Object().Parent()->ToLocal(tool_point)) / maxDistance;
+  const float reach =
+      glm::distance(Object().Offset(), Object().Parent()->ToLocal(tool_point)) / maxDistance;
   const float target = std::min(reach, Object().Scale().x);
   const bool cutting = std::ranges::count(Tweens::On(Object()), kCutTween, &Tweens::Info::name) > 0;
   if (reach > 1 || target <= MIN_HAIR_SCALE || cutting) return false;
-  Tweens::ScaleTo(Object(), Vec2(target), {.seconds = kCutSeconds, .ease = Ease::Linear, .name = kCutTween});
+  Tweens::ScaleTo(Object(), Vec2(target),
+                  {.seconds = kCutSeconds, .ease = Ease::Linear, .name = kCutTween});
   return true;
 }
 

@@ -32,10 +32,12 @@ class SerializableDictionary : public std::map<Key, Value> {
   void OnAfterRead() {
     if (!_keys) return engine::Log::Error("_keys is null!");
     if (!_values) return engine::Log::Error("_values is null!");
-    if (_keys->size() != _values->size()) return engine::Log::Error("_keys.Length != _values.Length");
+    if (_keys->size() != _values->size())
+      return engine::Log::Error("_keys.Length != _values.Length");
     this->clear();
     for (size_t i = 0; i < _keys->size(); ++i) {
-      if (!this->emplace((*_keys)[i], (*_values)[i]).second) throw engine::DataError("a key is there twice");
+      if (!this->emplace((*_keys)[i], (*_values)[i]).second)
+        throw engine::DataError("a key is there twice");
     }
     _keys.reset();
     _values.reset();

@@ -134,7 +134,8 @@ Table<Item> Parser::ParseItems() {
   Table<Item> items;
   for (const std::string& path : Resources::List("text", Paths::ITEMS)) {
     const std::string category = path.substr(path.rfind('/') + 1);
-    ParseArrayClass<SerializableItem>(path, items, [&](const auto& item) { return item.GetItem(category); });
+    ParseArrayClass<SerializableItem>(path, items,
+                                      [&](const auto& item) { return item.GetItem(category); });
   }
   return items;
 }

@@ -29,7 +29,8 @@ std::string WithoutBrackets(std::string text) {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> pieces(1);
-  for (const char c : text) c == separator ? void(pieces.emplace_back()) : pieces.back().push_back(c);
+  for (const char c : text)
+    c == separator ? void(pieces.emplace_back()) : pieces.back().push_back(c);
   return pieces;
 }
 
@@ -37,7 +38,8 @@ std::optional<int> ParseInt(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(value)
+                                                                  : std::nullopt;
 }
 
 std::vector<int> ParseRange(const std::string& piece) {
@@ -76,7 +78,8 @@ std::vector<int> CreateIntListFromRangesString(std::string_view text) {
 void CreateIntListsFromRangesString(
     std::string_view text, const std::function<void(const std::vector<int>&)>& onInnerListCreated) {
   if (text.empty()) return;
-  for (const std::string& piece : Split(WithoutSpaces(text), ',')) onInnerListCreated(ParseRange(piece));
+  for (const std::string& piece : Split(WithoutSpaces(text), ','))
+    onInnerListCreated(ParseRange(piece));
 }
 
 std::vector<int> CreateIntListFromString(std::string_view listAsString) {
@@ -95,10 +98,14 @@ std::vector<int> CreateIntListFromString(std::string_view listAsString) {
 bool TryParseDataTime(std::string_view fromString, std::chrono::year_month_day& dateTime) {
   using namespace std::chrono;
   dateTime = year(1) / 1 / 1;
-  const auto fits = [](char form, unsigned char c) { return form == '/' ? c == '/' : std::isdigit(c) != 0; };
+  const auto fits = [](char form, unsigned char c) {
+    return form == '/' ? c == '/' : std::isdigit(c) != 0;
+  };
   if (!std::ranges::equal(std::string_view("dd/MM/yyyy"), fromString, fits)) return false;
 
-  const auto field = [&](size_t first, size_t length) { return *ParseInt(fromString.substr(first, length)); };
+  const auto field = [&](size_t first, size_t length) {
+    return *ParseInt(fromString.substr(first, length));
+  };
   const year_month_day date = year(field(6, 4)) / field(3, 2) / field(0, 2);
   if (!date.ok() || date.year() < year(1)) return false;
   dateTime = date;

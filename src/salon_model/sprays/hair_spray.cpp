@@ -16,7 +16,8 @@ Ref<SceneObject> HairSprayItemView::Spawn(int id, SceneObject& parent) {
   const std::optional<bool> solid = SprayInfo::GetIsSolid(id);
   if (!solid) return {};
   SceneObject& can =
-      Template::Load(*solid ? AssetsInfo::HairSpraySolidPath : AssetsInfo::HairSprayGradientPath).Spawn(parent);
+      Template::Load(*solid ? AssetsInfo::HairSpraySolidPath : AssetsInfo::HairSprayGradientPath)
+          .Spawn(parent);
   can.Get<HairSprayItemView>()->Init(id);
   return can;
 }

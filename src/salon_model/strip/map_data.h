@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 
-/// An authoring aid that the game never runs: it collects the thumbnails' rectangles from pages that
-/// were laid out by hand, in the template folders "Prefabs/panels1" to "Prefabs/panels5".
+/// An authoring aid that the game never runs: it collects the thumbnails' rectangles from pages
+/// that were laid out by hand, in the template folders "Prefabs/panels1" to "Prefabs/panels5".
 class MapData : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;

@@ -16,7 +16,8 @@ void ToggleItem::Describe(Fields& fields) {
 }
 
 void ToggleItem::OnValueChanged(bool value) {
-  if (!value && !Object().GetAbove<ToggleGroup>()->AnyOn()) return Object().Get<Toggle>()->SetOn(true);
+  if (!value && !Object().GetAbove<ToggleGroup>()->AnyOn())
+    return Object().Get<Toggle>()->SetOn(true);
   Object().Get<Animator>()->SetFlag("Value", value);
   if (value) ToggleSwitchToOnHandler.Raise(*this);
 }

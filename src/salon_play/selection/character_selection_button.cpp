@@ -35,7 +35,9 @@ void CharacterSelectionFocusButton::Describe(Fields& fields) {
   fields.Add("_selectedModeSprite", _selectedModeSprite);
 }
 
-void CharacterSelectionFocusButton::Init(CharacterSelectionButton& card) { _mySelectThemeButton = card; }
+void CharacterSelectionFocusButton::Init(CharacterSelectionButton& card) {
+  _mySelectThemeButton = card;
+}
 
 void CharacterSelectionFocusButton::OnPointerClick(const PointerEvent&) {
   if (_current == this) return;
@@ -86,7 +88,8 @@ void CharacterSelectionButton::OnCreate() {
 
 void CharacterSelectionButton::OnClick() {
   if (ScreenLoader::instance->IsLoadingScreen()) return;
-  if (_theScrollFocusController->current == _dynamicScrollPoint) return CharacterSelectionManager::OpenTheme(_index);
+  if (_theScrollFocusController->current == _dynamicScrollPoint)
+    return CharacterSelectionManager::OpenTheme(_index);
   FocusOnMe();
   _focusButton->SetSelected();
 }

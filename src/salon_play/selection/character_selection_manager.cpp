@@ -22,7 +22,8 @@ void CharacterSelectionManager::OnCreate() {
   Instance = this;
   _overlay.Watch(*this);
   _buttons = _scrollFocusController->Object().GetAllBelow<CharacterSelectionButton>();
-  _scrollFocusController->OnBeforeSnapToScrollPoint.Subscribe(*this, &CharacterSelectionManager::OnBeforeSnap);
+  _scrollFocusController->OnBeforeSnapToScrollPoint.Subscribe(
+      *this, &CharacterSelectionManager::OnBeforeSnap);
 }
 
 Routine CharacterSelectionManager::Enter() {
@@ -33,7 +34,8 @@ Routine CharacterSelectionManager::Enter() {
   // The carousel starts at its far end, so the first card has the longest way to come.
   _scrollFocusController->scrollRect->SetHorizontalPosition(1);
   float& seconds = _scrollFocusController->scrollMover->settings.animationLength;
-  const float usual = std::exchange(seconds, 1 - static_cast<float>(index) / static_cast<float>(count));
+  const float usual =
+      std::exchange(seconds, 1 - static_cast<float>(index) / static_cast<float>(count));
   _buttons[index]->FocusOnMe();
   seconds = usual;
   _buttons[index]->MyFocusButton().SetSelected();
@@ -53,7 +55,8 @@ void CharacterSelectionManager::OnBeforeSnap(Carousel::ScrollPoint& point) {
 void CharacterSelectionManager::OpenTheme(int characterId) {
   Game::StoredChoices::SetCharacterId(characterId);
   Sounds::Play("Play (Start Game)");
-  ScreenLoader::instance->MoveToScene("GamePlay", ScreenTransitionDirection::Right, ScreenLoader::kSlideSeconds, ScreenTransition::Slide);
+  ScreenLoader::instance->MoveToScene("GamePlay", ScreenTransitionDirection::Right,
+                                      ScreenLoader::kSlideSeconds, ScreenTransition::Slide);
 }
 
 void CharacterSelectionManager::PlaySwipeSound() { Sounds::Play("Change Skin Tone"); }

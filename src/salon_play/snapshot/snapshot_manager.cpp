@@ -42,7 +42,8 @@ int64_t LocalTicks() {
 device::Permission SavePhoto(const Bitmap& photo) {
   try {
     const device::Device& phone = device::Current();
-    return phone.gallery->Save(photo, phone.system->App().product_name, std::to_string(LocalTicks()));
+    return phone.gallery->Save(photo, phone.system->App().product_name,
+                               std::to_string(LocalTicks()));
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Gallery.Save: {}", error.what()));
     return device::Permission::ShouldAsk;
@@ -96,9 +97,11 @@ void SnapshotManager::OnEndLoadingScreen(Ref<SceneObject> carried) {
   carried->SetOffset(kFramedPosition);
   character->HandOver();
 
-  for (const auto& zoomed : {frame, frameImage}) Tweens::ScaleFrom(*zoomed, Vec2(kFrameStartScale), {});
+  for (const auto& zoomed : {frame, frameImage})
+    Tweens::ScaleFrom(*zoomed, Vec2(kFrameStartScale), {});
   for (const auto& button : {snapshotButton, playAginButton}) {
-    Tweens::ScaleTo(*button->Parent(), Vec2(1), {.delay = kButtonsDelaySeconds, .ease = Ease::EaseOutElastic});
+    Tweens::ScaleTo(*button->Parent(), Vec2(1),
+                    {.delay = kButtonsDelaySeconds, .ease = Ease::EaseOutElastic});
   }
 }
 
@@ -123,7 +126,8 @@ Routine SnapshotManager::RecordFrame() {
   vIcon.Spawn(buttonsCanvas).DestroyAfter(kCheckMarkSeconds);
   Sounds::Play(vSoundName);
   co_await PlayWhiteScreen();
-  Tweens::ScaleTo(*snapshotButton->Parent(), Vec2(0), {.seconds = kButtonShrinkSeconds, .ease = Ease::EaseInElastic});
+  Tweens::ScaleTo(*snapshotButton->Parent(), Vec2(0),
+                  {.seconds = kButtonShrinkSeconds, .ease = Ease::EaseInElastic});
 }
 
 Routine SnapshotManager::PlayWhiteScreen() {

@@ -17,7 +17,8 @@ class CategoriesWindow : public KivoCore::Window {
   void Choose(GameCategory category) {
     CloseWindow();
     if (!GamePlayManager::Instance) return;
-    for (const auto& button : GamePlayManager::Instance->GameScreen().GetAllBelow<CategorySelectButton>()) {
+    for (const auto& button :
+         GamePlayManager::Instance->GameScreen().GetAllBelow<CategorySelectButton>()) {
       if (button->Type() == category) button->Object().Get<Button>()->onClick.Raise();
     }
   }

@@ -51,7 +51,8 @@ void CollapsableButtonsPanel::CloseIfOpen() {
 void CollapsableButtonsPanel::Tween(bool open) {
   _isOpen = open;
   const Ease ease = open ? Ease::EaseOutBack : Ease::EaseOutExpo;
-  Tweens::RotateTo(*_toggleButton, open ? kOpenToggleDegrees : 0, Space::Local, {.seconds = kMoveSeconds});
+  Tweens::RotateTo(*_toggleButton, open ? kOpenToggleDegrees : 0, Space::Local,
+                   {.seconds = kMoveSeconds});
 
   SceneObject& background = _buttonsBg->Object();
   background.Activate();
@@ -59,7 +60,9 @@ void CollapsableButtonsPanel::Tween(bool open) {
   Tweens::Value(background, open ? _buttonsBgEndSize : _buttonsBgStartSize,
                 open ? _buttonsBgStartSize : _buttonsBgEndSize,
                 [&background](float height) { background.SetExtent({background.Width(), height}); },
-                {.seconds = kMoveSeconds, .ease = ease, .on_complete = [&background, open] { background.Activate(open); }});
+                {.seconds = kMoveSeconds, .ease = ease, .on_complete = [&background, open] {
+                   background.Activate(open);
+                 }});
 
   for (const auto& [button, open_y] : _buttonsStartingYPositions) {
     button->Activate();
@@ -81,5 +84,6 @@ void CategorySelectButton::OnFirstFrame() {
 void CategorySelectButton::OnClickInternal() {
   Sounds::Play(kCloseSound);
   OnSelectGameCategory.Raise(_type);
-  KivoCore::Utils::SetTimer(*this, kCloseAfterChoiceSeconds, [this] { collapsableButtonsPanel->CloseIfOpen(); });
+  KivoCore::Utils::SetTimer(*this, kCloseAfterChoiceSeconds,
+                            [this] { collapsableButtonsPanel->CloseIfOpen(); });
 }

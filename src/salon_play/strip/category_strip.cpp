@@ -53,7 +53,8 @@ int SmallestId(const std::vector<Page>& pages) {
 
 void DynamicPanel::Init(const Page& page) {
   auto thumbnails = Object().GetAllBelow<ThumbnailItem>();
-  std::ranges::sort(thumbnails, {}, [](const auto& it) { return it->Object().Parent()->Position().x; });
+  std::ranges::sort(thumbnails, {},
+                    [](const auto& it) { return it->Object().Parent()->Position().x; });
   for (int slot = 0; slot < std::ssize(thumbnails); ++slot) {
     if (const auto item = page.find(slot); item != page.end()) {
       thumbnails[slot]->Init(*item->second, IsMirrored(item->second->id, slot));
@@ -82,7 +83,8 @@ void CategoryStrip::BuildPanels(GameCategory category, int character_id) {
     for (const char* path : kToolPages) AddPage(path);
   } else if (category == GameCategory::Colors) {
     for (const std::string_view key : {Categories::SpraysSolid, Categories::SpraysGradient}) {
-      if (!PagesOf(key).empty()) AddPage(kSprayPage).Get<SprayPanel>()->Init(SmallestId(PagesOf(key)));
+      if (!PagesOf(key).empty())
+        AddPage(kSprayPage).Get<SprayPanel>()->Init(SmallestId(PagesOf(key)));
     }
   } else {
     const auto& [key, path] = kAccessoryPages.at(category);
@@ -103,7 +105,8 @@ void CategoryStrip::BuildPanels(GameCategory category, int character_id) {
 }
 
 SceneObject& CategoryStrip::AddPage(const std::string& template_path) {
-  return *_panels.emplace_back(KivoCore::Utils::LoadFromResources<Template>(template_path).Spawn(itemsContent));
+  return *_panels.emplace_back(
+      KivoCore::Utils::LoadFromResources<Template>(template_path).Spawn(itemsContent));
 }
 
 const std::vector<Page>& CategoryStrip::PagesOf(std::string_view key) const {
@@ -123,6 +126,7 @@ float CategoryStrip::TopLine() const { return scrollPanel->ToWorld({0, scrollPan
 
 Routine CategoryStrip::SmoothScrollToStart(Ref<ScrollView> view) {
   for (stopScroll = false; !stopScroll && view->NormalizedPosition().x > 0; co_await NextFrame()) {
-    view->SetHorizontalPosition(view->NormalizedPosition().x - snapScrollRelativeSpeed / itemsContent->Width());
+    view->SetHorizontalPosition(view->NormalizedPosition().x -
+                                snapScrollRelativeSpeed / itemsContent->Width());
   }
 }

@@ -21,7 +21,8 @@ void PlaceAmong(std::vector<Page>& pages, const Model::Item& item, const std::ve
   if (pages.empty() || is_full(pages.back())) pages.emplace_back();
   auto page = std::prev(pages.end());
   while (page != pages.begin() && !is_full(*std::prev(page))) --page;
-  page->emplace(*std::ranges::find_if(slots, [&](int slot) { return !page->contains(slot); }), &item);
+  page->emplace(*std::ranges::find_if(slots, [&](int slot) { return !page->contains(slot); }),
+                &item);
 }
 
 /// False when the model lacks a record.
@@ -36,7 +37,8 @@ bool Place(PageMap& map, int id) {
   const auto position = Model::Manager::GamePlayItemPositions().find(id);
   if (position == Model::Manager::GamePlayItemPositions().end()) return false;
   const bool centred = position->second.type == Model::GamePlayItemPosition::Type::Center;
-  PlaceAmong(map[item.category], item, centred ? std::vector{kMiddleSlot} : std::vector{0, 1, 3, 4});
+  PlaceAmong(map[item.category], item,
+             centred ? std::vector{kMiddleSlot} : std::vector{0, 1, 3, 4});
   return true;
 }
 

@@ -50,7 +50,8 @@ void WearDefaultOutfit(const PlayScene& scene) {
       ShowAccessory(*character.dress, picture);
       character.dress->Get<DragSnapItem>()->SetItemEndlocalPosition(item_id);
     } else {
-      DragDropItem::Wear(kind, picture, kind == Kind::Neckless ? character.Body() : character.Head(), position);
+      DragDropItem::Wear(kind, picture,
+                         kind == Kind::Neckless ? character.Body() : character.Head(), position);
     }
   }
 }

@@ -34,14 +34,18 @@ void GamePlayManager::OnUpdateMouseDown(bool from_strip) {
 bool GamePlayManager::IsToolPress() {
   const bool on_strip = _mousePosition.y < _strip.TopLine();
   const Ref<SceneObject> selected = Pointer::Selection();
-  const bool editing = selected && (selected->Get<DragItem>() || selected->Get<ModifyItemsSliderBase>());
+  const bool editing =
+      selected && (selected->Get<DragItem>() || selected->Get<ModifyItemsSliderBase>());
   if (on_strip || !editing) DeselectItems();
   return !on_strip && !selected;
 }
 
 void GamePlayManager::TakeTool(bool from_strip) {
   if (_currentToggleItemKind == ToggleItemKind::None) return;
-  ToolInHand::Grip grip{.kind = _currentToggleItemKind, .from_strip = from_strip, .face = faceTransform, .particles = _particles};
+  ToolInHand::Grip grip{.kind = _currentToggleItemKind,
+                        .from_strip = from_strip,
+                        .face = faceTransform,
+                        .particles = _particles};
   _takenToggle = _currentToggle;
   if (grip.kind == ToggleItemKind::HairSpray) {
     const Spray& spray = sprayByPanelIndex[_strip.CurrentPage()];
@@ -66,7 +70,8 @@ void GamePlayManager::OnUpdateMouseUp() {
   _mouseIsDown = false;
   _character->SetIdleIfNeeded();
   _character->LockAnimationState = false;
-  if (std::exchange(canActiveItem, true)) KivoCore::SoundManager::instance->Stop(Sounds::kMainChannel);
+  if (std::exchange(canActiveItem, true))
+    KivoCore::SoundManager::instance->Stop(Sounds::kMainChannel);
 
   const Ref<ToolInHand> tool = std::exchange(_tool, {});
   if (!tool) return;

@@ -74,10 +74,12 @@ void GamePlayManager::OnCreate() {
 
 void GamePlayManager::Subscribe() {
   _overlay.Watch(*this);
-  _scaleItemsSlider->OnBecomeVisible.Subscribe(*this, &GamePlayManager::CloseCollapsableButtonsPanel);
+  _scaleItemsSlider->OnBecomeVisible.Subscribe(*this,
+                                               &GamePlayManager::CloseCollapsableButtonsPanel);
   SnapScrollRect::MoveToPanelHandler.Subscribe(*this, &GamePlayManager::MoveToPanel);
   ToggleItem::ToggleSwitchToOnHandler.Subscribe(*this, &GamePlayManager::ToggleItemSwitchToOn);
-  HairSpray::ToggleSpaySwitchToOnHandler.Subscribe(*this, &GamePlayManager::HairSprayItemSwitchToOn);
+  HairSpray::ToggleSpaySwitchToOnHandler.Subscribe(*this,
+                                                   &GamePlayManager::HairSprayItemSwitchToOn);
   CategorySelectButton::OnSelectGameCategory.Subscribe(*this, &GamePlayManager::BuildPanels);
   Hair::OnLoadHairResources.Subscribe(*this, [this] { _hair.InitHairs(_mousePosition); });
 }
@@ -85,7 +87,8 @@ void GamePlayManager::Subscribe() {
 void GamePlayManager::ReadItems() {
   const auto record = Model::Manager::Characters().find(CharacterID);
   if (record == Model::Manager::Characters().end()) {
-    return Log::Error(fmt::format("The character [{}] has no record, and so no items", CharacterID));
+    return Log::Error(
+        fmt::format("The character [{}] has no record, and so no items", CharacterID));
   }
   _newCharacterItemIds = Game::StoredChoices::NewItemIds();
   std::erase_if(_newCharacterItemIds, [&](int id) { return !record->second.HasItem(id); });
@@ -95,8 +98,10 @@ void GamePlayManager::ReadItems() {
 void GamePlayManager::LoadTheme() {
   const std::string theme = ThemeName();
   _character->SetSkeletonData("CharactersData/" + theme + "_SkeletonData");
-  for (const auto& [image, prefix] : {std::pair(bg, "BG_"), std::pair(chair, "chair_"), std::pair(panel, "panel_")}) {
-    image->sprite = Utils::LoadFromResources<Sprite>(fmt::format("Gameplay/Backgrounds/{}{}", prefix, theme));
+  for (const auto& [image, prefix] :
+       {std::pair(bg, "BG_"), std::pair(chair, "chair_"), std::pair(panel, "panel_")}) {
+    image->sprite =
+        Utils::LoadFromResources<Sprite>(fmt::format("Gameplay/Backgrounds/{}{}", prefix, theme));
   }
   _hair.Load(*_character, theme);
 }
@@ -115,11 +120,13 @@ void GamePlayManager::PlayEntrance() {
   her.SetAngle(kEntranceDegrees);
 
   Tweens::MoveTo(her, Tweens::X(kSeatedX), Space::Local,
-                 {.seconds = kSlideInSeconds, .ease = Ease::EaseInOutSine,
+                 {.seconds = kSlideInSeconds,
+                  .ease = Ease::EaseInOutSine,
                   .on_complete = [this, seated_y] { AfterCharacterFirstMove(seated_y); }});
   float delay = 0;
   for (const float degrees : kSwayDegrees) {
-    Tweens::RotateTo(her, degrees, Space::Local, {.seconds = kSwaySeconds, .delay = delay, .ease = Ease::EaseInOutSine});
+    Tweens::RotateTo(her, degrees, Space::Local,
+                     {.seconds = kSwaySeconds, .delay = delay, .ease = Ease::EaseInOutSine});
     delay += kSwaySeconds;
   }
   Utils::SetTimer(*this, kRelaxAfterSeconds, [this] { _character->SetRelaxed(false); });
@@ -152,15 +159,18 @@ void GamePlayManager::OpenCategoryWindow() { WindowManager::instance->OpenWindow
 void GamePlayManager::Snapshot() {
   if (ScreenLoader::instance->IsLoadingScreen()) return;
   std::vector<int> still_new = Game::StoredChoices::NewItemIds();
-  std::erase_if(still_new, [this](int id) { return std::ranges::count(_newCharacterItemIds, id) > 0; });
+  std::erase_if(still_new,
+                [this](int id) { return std::ranges::count(_newCharacterItemIds, id) > 0; });
   Game::StoredChoices::SetNewItemIds(still_new);
 
   Tweens::Stop(_character->Object());
   _character->SetFreezeAndSmile();
   SetEnabled(false);  // The release of this very tap would unlock her again.
-  ScreenLoader::instance->MoveToScene(Scenes::Active().BuildIndex() + 1, 0, ScreenTransition::None, _character->Object());
+  ScreenLoader::instance->MoveToScene(Scenes::Active().BuildIndex() + 1, 0, ScreenTransition::None,
+                                      _character->Object());
 }
 
 void GamePlayManager::HomeScreen() {
-  ScreenLoader::instance->MoveToScene("Home", ScreenTransitionDirection::Left, ScreenLoader::kSlideSeconds, ScreenTransition::Slide);
+  ScreenLoader::instance->MoveToScene("Home", ScreenTransitionDirection::Left,
+                                      ScreenLoader::kSlideSeconds, ScreenTransition::Slide);
 }

@@ -52,7 +52,8 @@ void Wobble(SceneObject& piece) {
   piece.SetAngle(rest + kWobbleStartDegrees);
   float delay = 0;
   for (const auto [degrees, seconds] : kWobble) {
-    Tweens::RotateTo(piece, rest + degrees, Tweens::Space::Local, {.seconds = seconds, .delay = delay, .ease = Ease::Linear});
+    Tweens::RotateTo(piece, rest + degrees, Tweens::Space::Local,
+                     {.seconds = seconds, .delay = delay, .ease = Ease::Linear});
     delay += seconds;
   }
 }
@@ -61,7 +62,8 @@ void Wobble(SceneObject& piece) {
 
 void HeadOfHair::Load(Character& character, const std::string& theme) {
   for (const bool front : {false, true}) {
-    const auto path = fmt::format("model/hair_character_{}/hairs{}Canvas", theme, front ? "Front" : "Back");
+    const auto path =
+        fmt::format("model/hair_character_{}/hairs{}Canvas", theme, front ? "Front" : "Back");
     const SceneObject& layer = KivoCore::Utils::LoadFromResources<Template>(path).Spawn(
         front ? character.HairsFront() : character.HairsBack());
     for (const Ref<SceneObject>& piece : layer.Children()) {
@@ -96,7 +98,8 @@ void HeadOfHair::SortAllHair() {
   for (std::vector<Piece>& group : groups) {
     for (auto a = group.begin(); a != group.end(); ++a) {
       for (auto b = std::next(a); b != group.end(); ++b) {
-        if ((a->towards_top - b->towards_top) * static_cast<float>(a->index - b->index) >= 0) continue;
+        if ((a->towards_top - b->towards_top) * static_cast<float>(a->index - b->index) >= 0)
+          continue;
         SwitchSiblingIndex(*a->hair, *b->hair);
         std::swap(a->index, b->index);
       }

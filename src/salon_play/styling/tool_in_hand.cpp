@@ -22,7 +22,7 @@ constexpr float kShapeParticlesLingerSeconds = 1.5f;
 constexpr Vec2 kDryerHandle{97.5f, -35.5f};
 
 struct TipParticles {
-  Template ToolParticles::*source;
+  Template ToolParticles::* source;
   float linger_seconds;
 };
 const std::map<Tip, TipParticles> kTipParticles{
@@ -52,8 +52,9 @@ void ToolParticles::Describe(Fields& fields) {
 }
 
 Ref<ToolInHand> ToolInHand::Take(Grip grip, SceneObject& parent, Vec2 pointer) {
-  const Ref<SceneObject> picture = grip.kind == Kind::HairSpray ? HairSprayItemView::Spawn(grip.spray_id, parent)
-                                                                : SceneObject::Create("item", parent);
+  const Ref<SceneObject> picture = grip.kind == Kind::HairSpray
+                                       ? HairSprayItemView::Spawn(grip.spray_id, parent)
+                                       : SceneObject::Create("item", parent);
   if (!picture) return {};
   ToolInHand& tool = picture->Add<ToolInHand>();
   tool._grip = std::move(grip);
@@ -69,24 +70,28 @@ void ToolInHand::Furnish() {
   Object().SetScale(setup.scale);
   if (_grip.kind != Kind::HairSpray) {
     Image& image = Object().Add<Image>();
-    image.sprite = setup.sprite ? LoadFromResources<Sprite>(setup.sprite) : AssetsInfo::LoadThumb(EnumName(_grip.kind));
+    image.sprite = setup.sprite ? LoadFromResources<Sprite>(setup.sprite)
+                                : AssetsInfo::LoadThumb(EnumName(_grip.kind));
     image.SizeToSprite();
   }
   if (setup.tip != Tip::None) MakeTip();
   if (setup.second_sprite) Start(ToolAnimation(setup.second_sprite));
   if (_grip.kind == Kind::Shaver) {
-    Tweens::Value(Object(), -kVibration, kVibration, [this](float x) { _itemOffset.x = x; },
-                  {.seconds = kVibrationSeconds, .ease = Ease::Linear, .loop = Tweens::Loop::PingPong});
+    Tweens::Value(
+        Object(), -kVibration, kVibration, [this](float x) { _itemOffset.x = x; },
+        {.seconds = kVibrationSeconds, .ease = Ease::Linear, .loop = Tweens::Loop::PingPong});
   }
 }
 
 void ToolInHand::MakeTip() {
   const ToolSetup& setup = SetupOf(_grip.kind);
-  pointerObject = setup.tip == Tip::Marker ? SceneObject::Create("marker", Object())
-                                           : (_grip.particles.*kTipParticles.at(setup.tip).source).Spawn(Object());
+  pointerObject = setup.tip == Tip::Marker
+                      ? SceneObject::Create("marker", Object())
+                      : (_grip.particles.*kTipParticles.at(setup.tip).source).Spawn(Object());
   pointerObject->SetPosition(setup.hot_spot);
   if (setup.tip == Tip::SprayParticles) {
-    pointerObject->Get<ParticleSystem>()->startColor = EqualSteps(*SprayInfo::GetUseColors(_grip.spray_id));
+    pointerObject->Get<ParticleSystem>()->startColor =
+        EqualSteps(*SprayInfo::GetUseColors(_grip.spray_id));
   }
 }
 
@@ -142,7 +147,9 @@ void ToolInHand::Blow() {
 
 void ToolInHand::PlayChangeHairShapeParticles() {
   Ref<ParticleSystem>& sparkles = changeHairShapeParticlesClone;
-  if (!sparkles) sparkles = _grip.particles.changeHairShapeParticles.Spawn(Object().Parent()).Get<ParticleSystem>();
+  if (!sparkles)
+    sparkles =
+        _grip.particles.changeHairShapeParticles.Spawn(Object().Parent()).Get<ParticleSystem>();
   sparkles->Object().SetWorldPosition(HotSpot());
   if (!sparkles->Emitting()) sparkles->Play();
 }
@@ -153,7 +160,8 @@ void ToolInHand::PutDown() {
     particles.Get<ParticleSystem>()->Stop();
     particles.DestroyAfter(seconds);
   };
-  if (changeHairShapeParticlesClone) let_die_away(changeHairShapeParticlesClone->Object(), kShapeParticlesLingerSeconds);
+  if (changeHairShapeParticlesClone)
+    let_die_away(changeHairShapeParticlesClone->Object(), kShapeParticlesLingerSeconds);
   if (const auto tip = kTipParticles.find(SetupOf(_grip.kind).tip); tip != kTipParticles.end()) {
     let_die_away(*pointerObject, tip->second.linger_seconds);
   }

@@ -127,7 +127,8 @@ void ToolRules::ApplyScisors() {
     if (ChannelIdle()) Sounds::PlayEvent("Cut Scissors");
     _scene.Character().SetSurprised();
     if (dynamic_cast<NoodleHair*>(hair)) {
-      PlayHairCutParticles(*hair, hair->Object().Height(), hair->Object().ToLocal(_tool->HotSpot()).y);
+      PlayHairCutParticles(*hair, hair->Object().Height(),
+                           hair->Object().ToLocal(_tool->HotSpot()).y);
     }
   }
 }
@@ -211,8 +212,10 @@ void ToolRules::PlayHairCutParticles(const Hair& piece, float preHeight, float h
 
   const float turns = Random::Float(-0.5f, 0.5f);
   const Vec2 fall = kFallTargets.At({Random::Float(0, 1), Random::Float(0, 1)});
-  Tweens::RotateBy(copy, turns + (turns < 0 ? -0.25f : 0.5f), {.seconds = kFallSeconds, .ease = Ease::Linear});
-  Tweens::MoveBy(copy, fall, Tweens::Space::World, {.seconds = kFallSeconds, .ease = Ease::EaseInBack});
+  Tweens::RotateBy(copy, turns + (turns < 0 ? -0.25f : 0.5f),
+                   {.seconds = kFallSeconds, .ease = Ease::Linear});
+  Tweens::MoveBy(copy, fall, Tweens::Space::World,
+                 {.seconds = kFallSeconds, .ease = Ease::EaseInBack});
   falling.FadeOut(kFallSeconds, 0);
   copy.DestroyAfter(kFallenLifeSeconds);
 }

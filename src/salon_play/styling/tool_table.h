@@ -7,7 +7,14 @@
 /// How a tool sits in the hand. Lengths are screen units.
 struct ToolSetup {
   /// What marks the working end, as a child of the picture.
-  enum class Tip { None, Marker, ShowerParticles, DryerParticles, ScissorsParticles, SprayParticles };
+  enum class Tip {
+    None,
+    Marker,
+    ShowerParticles,
+    DryerParticles,
+    ScissorsParticles,
+    SprayParticles
+  };
 
   /// In place of the tool's picture on the strip.
   const char* sprite = nullptr;

@@ -1,0 +1,26 @@
+#include "marketing/analytics/analytics_response.h"
+
+#include "core/utils/loading.h"
+#include "marketing/creative/creative_manager.h"
+#include "marketing/creative/creative_parser.h"
+
+namespace KivoCore::Analytics {
+
+AnalyticsResponse::AnalyticsResponse(const std::string& responseText)
+    : Response(responseText, typeid(AnalyticsResponse)) {
+  if (!IsResultOk()) {
+    isBadVersion = error == "BAD_VERSION";
+    return;
+  }
+  intervalOverride =
+      Utils::ParseNumber<float>(GetStringFromData("interval_override", false)).value_or(0);
+  _creativeDataString = GetStringFromData("creative_data", false);
+}
+
+void AnalyticsResponse::ExecuteCreativeIfAny() const {
+  if (_creativeDataString.empty()) return;
+  const auto models = Creative::Serializable::CreativeParser::Parse(_creativeDataString);
+  if (!models.empty()) Creative::CreativeManager::Instance->ShowCreatives(models);
+}
+
+}  // namespace KivoCore::Analytics
