@@ -45,7 +45,7 @@ class Hands : public support::GameTest, public testing::WithParamInterface<Setti
     options.locale = GetParam().locale;
     if (GetParam().cloud != Cloud::None) {
       server::Options served = server::Options::ForGame(options.device);
-      //CREATIVES served.creatives = served.files / "creatives/every_kind.json";
+      served.creatives = served.files / "creatives/every_kind.json";
       options.server = server.emplace(served).Url();
     }
     Launch();
