@@ -28,15 +28,48 @@ const ComponentType<Loader> kType;
 
 constexpr int kFramesPerSecond = 60;
 
-/// From the template that is named after its class. So is its object, by which messages find it.
+/// Each is its manager's class name, but for the first letter.
+constexpr std::string_view kManagerFields[] = {"backgroundMusic",
+                                               "localizationManager",
+                                               "screenLoader",
+                                               "settingsManager",
+                                               "soundManager",
+                                               "windowManager",
+                                               "fileManager",
+                                               "nativeEventsReceiver",
+                                               "kivoCloudManager",
+                                               "analyticsManager",
+                                               "remoteTexturesManager",
+                                               "libraryDataManager",
+                                               "appLifecycleListener",
+                                               "creativeManager",
+                                               "androidKeycainManager",
+                                               "androidFileManager",
+                                               "androidKivoGamesOnDeviceGetter"};
+
+}  // namespace
+
+void Loader::Describe(Fields& fields) {
+  for (const std::string_view field : kManagerFields) fields.Add(field, _templates[field]);
+}
+
+Template Loader::TemplateOf(const std::string& manager) const {
+  for (const auto& [field, source] : _templates) {
+    if (source && EqualIgnoringCase(field, manager)) return source;
+  }
+  return Utils::LoadFromResources<Template>("KivoCore/Managers/" + manager);
+}
+
 template <class Manager>
-void Create(const Ref<Manager>& instance, bool wanted = true) {
+void Loader::Create(const Ref<Manager>& instance, bool wanted) const {
   if (instance || !wanted) return;
-  Utils::LoadFromResources<Template>("KivoCore/Managers/" + TypeName(typeid(Manager))).Spawn();
+  // The plug-ins' messages find the object by this name.
+  const std::string name = TypeName(typeid(Manager));
+  TemplateOf(name).Spawn({}, [&](SceneObject& object) { object.name = name; });
 }
 
 /// Each may use those above it while it is created.
-void CreateManagers() {
+void Loader::CreateManagers() const {
   Create(SettingsManager::instance);
   Create(FileManager::instance);
   Create(NativeEventsReceiver::Instance, Utils::IsIOS());
@@ -55,8 +88,6 @@ void CreateManagers() {
   Create(Analytics::AnalyticsManager::Instance);
   Create(Creative::CreativeManager::Instance);
 }
-
-}  // namespace
 
 void Loader::OnCreate() {
   Engine::SetTargetFrameRate(kFramesPerSecond);

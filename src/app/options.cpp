@@ -63,6 +63,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Program program, Options&
       Match(text, "--draw", "always", "expected \"always\"");
       options.engine.draw_always = true;
     });
+  } else {
+    add("address", "URL", "What another app opened the game with; it is not read",
+        [](const std::string& text) {
+          Match(text, "address", "[A-Za-z][^/:]*:.*", "expected an option or an address");
+        });
   }
 
   try {

@@ -72,6 +72,13 @@ TEST_F(Start, ALoaderElsewhereMakesOnlyWhatIsMissingAndCountsNoLaunch) {
   EXPECT_FALSE(Prefs::Has("kivocore_app_launch"));
 }
 
+TEST_F(Start, AManagerComesFromItsFieldAndIsNamedForItsMessages) {
+  AddResource("templates/Own.json", R"({"tag": "own", "components": {"AndroidFileManager": {}}})");
+  Launch(app::Game::Begin::Nothing);
+  Spawn(R"({"components": {"Loader": {"androidFileManager": "Own"}}})");
+  EXPECT_EQ(Scenes::FindObject("AndroidFileManager")->tag, "own");
+}
+
 TEST_F(Start, ABrokenSettingStopsItByName) {
   AddResource("settings/game_extra.json", R"({"nameBackScene": {"Home": {"withAnimation": []}}})");
   EXPECT_THAT([&] { Launch(); },

@@ -124,6 +124,14 @@ TEST_P(SharedAreaTest, LoadsOfOneTextureShareOneResult) {
   EXPECT_FALSE(Files().TryLoadSharedTexture("cat"));
 }
 
+TEST_P(SharedAreaTest, LowMemoryEmptiesTheCachesExceptOnAndroid) {
+  Files().SaveSharedTexture("cat", Png(2, 2));
+  const TexturePtr before = Files().TryLoadSharedTexture("cat");
+  device::Current().system->OnLowMemory().Raise();
+  EXPECT_THAT(game->TakeLog(), Contains("OnLowMemory"));
+  EXPECT_EQ(Files().TryLoadSharedTexture("cat") == before, options.platform == "android");
+}
+
 TEST_P(SharedAreaTest, BytesThatAreNoImageGiveNoTexture) {
   Files().SaveSharedTexture("junk", "no image");
   EXPECT_FALSE(Files().TryLoadSharedTexture("junk"));

@@ -1,3 +1,4 @@
+#include "core/utils/conditional_field_attribute.h"
 #include "core/utils/fitting.h"
 #include "core/utils/text.h"
 #include "engine/ui/scroll_view.h"
@@ -19,6 +20,11 @@ TEST_F(HelpersTest, TextsAreHashedAndConvertedAsOtherAppsAndTheServerExpect) {
   EXPECT_EQ(ConvertBase64StringToString(ConvertStringToBase64String("שלום")), "שלום");
   EXPECT_EQ(ConvertBase64StringToString("no!"), "");
   EXPECT_THAT(game->TakeErrors(), testing::ElementsAre(testing::HasSubstr("base64String[no!]")));
+}
+
+TEST(ConditionalField, ASingleValueStandsInPlaceOfTheList) {
+  EXPECT_EQ(ConditionalFieldAttribute("kind", "1", true, {"2"}).CompareValues.at(0), "1");
+  EXPECT_EQ(ConditionalFieldAttribute("kind", {}, true, {"2"}).CompareValues.at(0), "2");
 }
 
 TEST_F(HelpersTest, AButtonGrowsToItsLabelUpToALimit) {

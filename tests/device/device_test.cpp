@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "device/linux/linux_system.h"
 #include "device/linux/open.h"
 #include "engine/data/files.h"
 #include "engine/input.h"
@@ -85,6 +86,30 @@ TEST_F(DeviceTest, KeysAreEncryptedAndADamagedStoreStartsAfresh) {
   keys.SetValue("token", "new", {});
   EXPECT_TRUE(keys.CanGetFirstValue());
   EXPECT_EQ(keys.GetValue("token"), "new");
+}
+
+TEST_F(DeviceTest, AKeyStoreThatCannotBeReadForAMomentIsNotDamaged) {
+  KeyStore& keys = *Current().keys;
+  keys.SetValue("token", "kept", {});
+  const fs::path key = Current().system->App().data_folder / "keys/key";
+  fs::rename(key, folder.Path() / "key");
+  fs::create_symlink("/proc/self/mem", key);  // a file that not even root can read whole
+  EXPECT_THROW(keys.GetValue("token"), std::system_error);
+  fs::rename(folder.Path() / "key", key);
+  EXPECT_EQ(keys.GetValue("token"), "kept");
+}
+
+TEST_F(DeviceTest, LowMemoryIsToldOnceEachTimeItRunsShort) {
+  MemoryWatch watch;
+  std::string heard;
+  watch.on_low.Subscribe(*game, [&] { heard += '!'; });
+  for (const char* line : {"MemAvailable:  900000 kB", "MemAvailable:  9000 kB",
+                           "MemAvailable:  8000 kB", "Other: 0", "MemAvailable:  9000 kB"}) {
+    Files::Write(folder.Path() / "meminfo", std::string("MemFree: 1 kB\n") + line);
+    watch.Check(folder.Path() / "meminfo");
+    heard += '.';
+  }
+  EXPECT_EQ(heard, ".!...!.");
 }
 
 TEST_F(DeviceTest, AppsThatWriteKeysAtOnceLoseNone) {

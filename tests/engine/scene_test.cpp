@@ -31,6 +31,7 @@ class Probe : public Component, public PressListener {
   Ref<Image> inner;
   Ref<SceneObject> outer;
   bool throws = false;
+  std::function<void()> last_step;
 
  private:
   void Note(const std::string& step) const { g_steps.push_back(step); }
@@ -42,7 +43,10 @@ class Probe : public Component, public PressListener {
   }
   void OnAnimate() override { Note("animate"); }
   void OnLateFrame() override { Note("late"); }
-  void OnDestroy() override { Note("destroy"); }
+  void OnDestroy() override {
+    Note("destroy");
+    if (last_step) last_step();
+  }
 };
 const ComponentType<Probe> kProbeType;
 
@@ -89,6 +93,28 @@ TEST_F(SceneTest, AChildMovedAwayOutlivesItsParentAndKeepsItsPlace) {
   EXPECT_THAT(saved->Position(), IsNear(50, 20, 0.01));
   EXPECT_THAT(saved->Scale(), IsNear(2, 2, 0.01));
   EXPECT_FLOAT_EQ(saved->Angle(), 90);
+}
+
+TEST_F(SceneTest, AChildRescuedByALastStepCanStillBeDestroyed) {
+  SceneObject& parent = Spawn(R"({"components": {"Probe": {}}, "children": [{}]})", root);
+  const Ref<SceneObject> child = parent.Child(0);
+  parent.Get<Probe>()->last_step = [&] { child->SetParent(root); };
+  parent.Destroy();
+  game->Frames();
+  child->Destroy();
+  game->Frames();
+  EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, ASecondManagerTakesNoFurtherStep) {
+  Ref<Probe> instance;
+  for (const bool first : {true, false}) {
+    EXPECT_EQ(ClaimInstance(instance, *Spawn(R"({"components": {"Probe": {}}})").Get<Probe>()),
+              first);
+  }
+  TakeSteps();
+  game->Frames();
+  EXPECT_THAT(TakeSteps(), ElementsAre("first", "frame", "animate", "late", "destroy"));
 }
 
 TEST_F(SceneTest, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {

@@ -20,7 +20,7 @@ class Corners : public support::GameTest {
     library_link.is_data_ready = [] { return true; };
     Template::Load("KivoCore/Layouts/" + layout).Spawn();
   }
-  Ref<FirstTimePopup> Welcome() {
+  engine::Ref<FirstTimePopup> Welcome() {
     const auto all = game->All<FirstTimePopup>();
     return all.empty() ? nullptr : all.front();
   }

@@ -20,6 +20,9 @@ using namespace engine;
 namespace {
 
 constexpr int kLongestAbsorptionFrames = 1500;
+constexpr double kGatewayWeight = 6;
+/// Some buttons come only after a few seconds.
+constexpr int kGazeFrames = 240;
 constexpr int kMostAimingTries = 40;
 constexpr std::array kAbsenceSeconds{0, 5, 600, 4000, 200'000};
 constexpr std::array kScrawls{"a", " ", "@.", "<b><size=900>", "{0}%s\\\"", "שלום (1)", "น้ำ😀é\n", "\xff\xc3"};
@@ -28,6 +31,9 @@ bool IsSliding() {
   const auto& loader = KivoCore::ScreenLoader::instance;
   return loader && loader->IsLoadingScreen();
 }
+
+/// Much of the game lies behind these, so they tire more slowly.
+bool IsGateway(const SceneObject& object) { return object.name == "Play" || object.name == "MenuToggle"; }
 
 bool LeadsOutOfSalon(const SceneObject& object) {
   return object.name == "HomeButton" || object.name == "CameraButton";
@@ -58,6 +64,7 @@ RandomPlayer::RandomPlayer(Harness& game, uint64_t seed, Company company)
 void RandomPlayer::Play(int frames) {
   for (const int64_t end = Clock::Frame() + frames; Clock::Frame() < end;) {
     const int64_t start = Clock::Frame();
+    if (std::exchange(_scene, Scenes::Active()) != &Scenes::Active() && OneIn(4)) _game.Frames(kGazeFrames);
     if (PlayScene::Current && start > _absorbed_until && OneIn(4)) {
       _absorbed_until = start + Between(0, kLongestAbsorptionFrames);
     }
@@ -116,7 +123,9 @@ RandomPlayer::Target RandomPlayer::Aim() {
 
 RandomPlayer::Target RandomPlayer::Choose(std::vector<Ref<SceneObject>> objects) {
   std::vector<double> weights;
-  for (const auto& object : objects) weights.push_back(1.0 / (1 + _presses[object->Path()]));
+  for (const auto& object : objects) {
+    weights.push_back((IsGateway(*object) ? kGatewayWeight : 1.0) / (1 + _presses[object->Path()]));
+  }
   for (int tries = 0; tries < kMostAimingTries && !objects.empty(); ++tries) {
     const auto index = std::discrete_distribution(weights.begin(), weights.end())(_random);
     const Target target{objects[index], Within(*objects[index])};

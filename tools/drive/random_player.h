@@ -74,6 +74,7 @@ class RandomPlayer : public engine::Referable {
   Harness& _game;
   std::mt19937_64 _random;
   Company _company;
+  engine::Ref<engine::Scene> _scene;
   /// Until this frame it stays away from what leads out of the salon.
   int64_t _absorbed_until = 0;
   std::map<std::string, int> _presses;  // by path

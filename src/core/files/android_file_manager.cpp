@@ -31,6 +31,13 @@ bool HasMarker(const std::string& package) {
   return Provider().Exists({package + FileProvider::kAuthoritySuffix, kMarkerFile});
 }
 
+/// The first of the siblings that has been a holder.
+std::optional<std::string> GetSavingFilesAppPackageIfExists(
+    const std::vector<std::string>& siblings) {
+  const auto holder = std::ranges::find_if(siblings, HasMarker);
+  return holder == siblings.end() ? std::nullopt : std::optional(*holder);
+}
+
 /// What the call gives, or an empty result when it fails.
 template <class Call>
 auto ThroughProvider(Call call, std::string_view logPrefix = "") -> decltype(call()) {
@@ -81,8 +88,7 @@ void AndroidFileManager::OnGameResume() {
     return;
   }
 
-  const auto holder = std::ranges::find_if(siblings, HasMarker);
-  _savingFilesAppsPackage = holder == siblings.end() ? ThisApp().package : *holder;
+  _savingFilesAppsPackage = GetSavingFilesAppPackageIfExists(siblings).value_or(ThisApp().package);
   if (IsHolder()) FileAccess::Write("Create exists.txt", OwnPath(kMarkerFile), "");
   engine::Prefs::SetText(SAVE_PACAKAGE, _savingFilesAppsPackage);
   if (hadHolder) OnChangedSavingFilesAppsPackageAction.Raise();
@@ -100,16 +106,13 @@ device::ProvidedFile AndroidFileManager::HoldersFile(const std::string& fileName
 
 bool AndroidFileManager::Exists(std::string_view operation, const std::string& fileName) const {
   return IsHolder() ? FileAccess::Exists(operation, OwnPath(fileName))
-                    : Provider().Exists(HoldersFile(fileName));
+                    : FileExistsInExternalApp(fileName);
 }
 
 bool AndroidFileManager::Save(std::string_view operation, const std::string& fileName,
                               const std::string& bytes) {
-  if (IsHolder()) return FileAccess::Write(operation, OwnPath(fileName), bytes);
-  return ThroughProvider([&] {
-    Provider().Write(HoldersFile(fileName), bytes);
-    return true;
-  });
+  return IsHolder() ? FileAccess::Write(operation, OwnPath(fileName), bytes)
+                    : SaveFileBytesToExternalApp(fileName, bytes);
 }
 
 bool AndroidFileManager::TextureExists(const std::string& textureName) const {
@@ -130,8 +133,8 @@ bool AndroidFileManager::SaveFileText(const std::string& fileName, const std::st
 }
 
 std::optional<std::string> AndroidFileManager::GetText(const std::string& fileName) const {
-  if (IsHolder()) return FileAccess::Read("GetText", OwnPath(fileName));
-  return ThroughProvider([&] { return std::optional(Provider().Read(HoldersFile(fileName))); });
+  return IsHolder() ? FileAccess::Read("GetText", OwnPath(fileName))
+                    : GetTextFromExternalApp(fileName);
 }
 
 TexturePtr AndroidFileManager::GetTexture2D(const std::string& textureName) const {
@@ -140,6 +143,27 @@ TexturePtr AndroidFileManager::GetTexture2D(const std::string& textureName) cons
                                                ? FileAccess::Read("GetTexture2D", OwnPath(fileName))
                                                : GetTextureBytesFromExternalApp(fileName);
   return bytes ? DecodeTexture(*bytes) : nullptr;
+}
+
+bool AndroidFileManager::FileExistsInExternalApp(const std::string& fileName) const {
+  return Provider().Exists(HoldersFile(fileName));
+}
+
+std::optional<std::string> AndroidFileManager::GetTextFromExternalApp(
+    const std::string& fileName) const {
+  return ThroughProvider([&] { return std::optional(Provider().Read(HoldersFile(fileName))); });
+}
+
+bool AndroidFileManager::SaveFileBytesToExternalApp(const std::string& fileName,
+                                                    const std::string& bytes) {
+  return ThroughProvider([&] {
+    Provider().Write(HoldersFile(fileName), bytes);
+    return true;
+  });
+}
+
+bool AndroidFileManager::DeleteFileFromExternalApp(const std::string& fileName) {
+  return ThroughProvider([&] { return Provider().Delete(HoldersFile(fileName)); });
 }
 
 std::optional<std::string> AndroidFileManager::GetTextureBytesFromExternalApp(
@@ -151,7 +175,7 @@ std::optional<std::string> AndroidFileManager::GetTextureBytesFromExternalApp(
 }
 
 bool AndroidFileManager::DeleteFile(const std::string& fileName, bool logErrorIfNotExist) {
-  if (!IsHolder()) return ThroughProvider([&] { return Provider().Delete(HoldersFile(fileName)); });
+  if (!IsHolder()) return DeleteFileFromExternalApp(fileName);
   return FileAccess::DeleteIfPresent("DeleteFile", OwnPath(fileName), logErrorIfNotExist);
 }
 

@@ -61,8 +61,14 @@ class AndroidFileManager : public engine::Component {
   device::ProvidedFile HoldersFile(const std::string& fileName) const;
   bool Exists(std::string_view operation, const std::string& fileName) const;
   bool Save(std::string_view operation, const std::string& fileName, const std::string& bytes);
-  std::optional<std::string> GetTextureBytesFromExternalApp(const std::string& fileName) const;
   engine::Routine LoadFromOwnFolder(std::string fileName, TextureCallback onGetTextureAction);
+
+  // Through the holder's provider.
+  bool FileExistsInExternalApp(const std::string& fileName) const;
+  std::optional<std::string> GetTextFromExternalApp(const std::string& fileName) const;
+  std::optional<std::string> GetTextureBytesFromExternalApp(const std::string& fileName) const;
+  bool SaveFileBytesToExternalApp(const std::string& fileName, const std::string& bytes);
+  bool DeleteFileFromExternalApp(const std::string& fileName);
 
   std::string _savingFilesAppsPackage;
   std::string _folderPath;

@@ -28,8 +28,7 @@ void FileManager::OnCreate() {
   device::System& system = *device::Current().system;
   _folderPath = system.App().data_folder;
   system.OnLowMemory().Subscribe(*this, &FileManager::OnLowMemory);
-  engine::Scenes::OnActiveChanged().Subscribe(*this,
-                                              [this](engine::Scene&) { ClearCachedTextures(); });
+  engine::Scenes::OnActiveChanged().Subscribe(*this, &FileManager::OnActiveSceneChanged);
   if (Utils::IsEditor()) {
     _sharedFolderPath = system.App().data_folder.parent_path() / "SharedFiles";
     FileAccess::Attempt("Create SharedFiles Directory", _sharedFolderPath,

@@ -9,6 +9,7 @@
 #include "core/files/texture_decoding.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 
 namespace KivoCore {
 
@@ -78,6 +79,7 @@ class FileManager : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnLowMemory();
+  void OnActiveSceneChanged(engine::Scene& /*active*/) { ClearCachedTextures(); }
 
   // What private and shared textures have in common.
   static bool IsNamed(const std::string& textureName);

@@ -1,10 +1,10 @@
 #include "core/keys/keychain_manager.h"
 
-#include <charconv>
 #include <map>
 
 #include "core/keys/android_keycain_manager.h"
 #include "core/native/ios_kivo_api.h"
+#include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "core/utils/system_log.h"
 #include "device/device.h"
@@ -58,9 +58,7 @@ template <class Number>
 Number GetNumber(const std::string& key, const char* kind) {
   const std::string text = GetString(key);
   if (text.empty()) return 0;
-  Number number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error == std::errc() && end == text.data() + text.size()) return number;
+  if (const std::optional<Number> number = Utils::ParseNumber<Number>(text)) return *number;
   Utils::SystemLogError(fmt::format("value in key[{}] is not {}!", key, kind));
   return 0;
 }

@@ -24,9 +24,7 @@ void AppLifecycleListener::OnCreate() {
       *this, &AppLifecycleListener::OnReachabilityChanged);
 }
 
-void AppLifecycleListener::OnFirstFrame() {
-  if (Instance == this) Start(StartWhenReady());
-}
+void AppLifecycleListener::OnFirstFrame() { Start(StartWhenReady()); }
 
 Routine AppLifecycleListener::StartWhenReady() {
   co_await Until(broadcasts.can_start);

@@ -28,16 +28,21 @@ std::string RemoteTexturesManager::DownloadTextureIfNeeded(const std::string& ur
                                                            std::function<void(ResultType)> onFinish,
                                                            bool isSharedTexture) {
   std::string name = GetTextureNameForUrl(url);
-  if (name.empty() || _textureDownloadsInProgress.contains(name)) {
-    if (onFinish) onFinish(name.empty() ? ResultType::Failure : ResultType::AlreadyInProgress);
-    return name;
+  DownloadTextureIfNeededInternal({name, url, std::move(onFinish), isSharedTexture});
+  return name;
+}
+
+void RemoteTexturesManager::DownloadTextureIfNeededInternal(TextureDownloadRequest wanted) {
+  const bool inProgress = _textureDownloadsInProgress.contains(wanted.textureName);
+  if (inProgress || wanted.textureName.empty()) {
+    const ResultType result = inProgress ? ResultType::AlreadyInProgress : ResultType::Failure;
+    if (wanted.onFinishAction) wanted.onFinishAction(result);
+    return;
   }
-  const auto request = std::make_shared<TextureDownloadRequest>(
-      TextureDownloadRequest{name, url, std::move(onFinish), isSharedTexture});
-  _textureDownloadsInProgress[name] = request;
+  const auto request = std::make_shared<TextureDownloadRequest>(std::move(wanted));
+  _textureDownloadsInProgress[request->textureName] = request;
   _textureDownloadRequestsQueue.push_back(request);
   if (!_isDownloadRequestsInQueueInProgress) Start(WorkThroughQueue());
-  return name;
 }
 
 engine::Routine RemoteTexturesManager::WorkThroughQueue() {

@@ -56,6 +56,7 @@ class RemoteTexturesManager : public engine::Component {
   using Request = std::shared_ptr<TextureDownloadRequest>;
 
   void OnCreate() override;
+  void DownloadTextureIfNeededInternal(TextureDownloadRequest wanted);
   engine::Routine WorkThroughQueue();
   void Finish(TextureDownloadRequest& request, ResultType result);
   engine::Routine AwaitTexture(std::string textureName,

@@ -30,9 +30,7 @@ void SettingsManager::OnCreate() {
   _extraSettings = &Use<SettingsFiles>().extra;
 }
 
-void SettingsManager::OnFirstFrame() {
-  if (instance == this) InitExtraSettings();
-}
+void SettingsManager::OnFirstFrame() { InitExtraSettings(); }
 
 void SettingsManager::InitExtraSettings() const {
   Input::SetMultiTouch(ExtraSettings().multiTouchEnabled);

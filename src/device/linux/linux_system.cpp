@@ -39,26 +39,19 @@ std::string LineAfter(const fs::path& file, std::string_view prefix) {
   return "";
 }
 
-/// Gives notice each time that the free memory falls below the mark. A headless run, which must
-/// repeat exactly, gets none.
-class MemoryWatch : public engine::Service {
- public:
-  void Poll() override {
-    if (engine::Engine::Options().headless || engine::Clock::RealTime() < _next_check) return;
-    _next_check = engine::Clock::RealTime() + kMemoryCheckSeconds;
-    const std::string free = LineAfter("/proc/meminfo", "MemAvailable:");
-    const bool low = !free.empty() && std::strtol(free.c_str(), nullptr, 10) < kLowMemoryKilobytes;
-    if (!std::exchange(_low, low) && low) on_low.Raise();
-  }
-
-  engine::Event<> on_low;
-
- private:
-  double _next_check = 0;
-  bool _low = false;
-};
-
 }  // namespace
+
+void MemoryWatch::Poll() {
+  if (engine::Engine::Options().headless || engine::Clock::RealTime() < _next_check) return;
+  _next_check = engine::Clock::RealTime() + kMemoryCheckSeconds;
+  Check("/proc/meminfo");
+}
+
+void MemoryWatch::Check(const fs::path& meminfo) {
+  const std::string free = LineAfter(meminfo, "MemAvailable:");
+  const bool low = !free.empty() && std::strtol(free.c_str(), nullptr, 10) < kLowMemoryKilobytes;
+  if (!std::exchange(_low, low) && low) on_low.Raise();
+}
 
 Hardware LinuxSystem::Describe() const {
   utsname kernel{};

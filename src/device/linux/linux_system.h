@@ -1,8 +1,24 @@
 #pragma once
 
 #include "device/system.h"
+#include "engine/base/service.h"
 
 namespace device {
+
+/// Gives notice each time that the free memory falls below the mark. A headless run, which must
+/// repeat exactly, gets none.
+class MemoryWatch : public engine::Service {
+ public:
+  void Poll() override;
+  /// From the kernel's account of the memory.
+  void Check(const std::filesystem::path& meminfo);
+
+  engine::Event<> on_low;
+
+ private:
+  double _next_check = 0;
+  bool _low = false;
+};
 
 class LinuxSystem : public System {
  public:

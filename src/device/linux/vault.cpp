@@ -50,7 +50,7 @@ void Vault::Change(const std::function<void(Entries&)>& change) const {
   change(entries);
   if (entries == before) return;
 
-  std::string key = Files::Read(_folder / kKeyFile).value_or("");
+  std::string key = Files::ReadIfPresent(_folder / kKeyFile).value_or("");
   if (key.size() != Crypto::kKeyBytes) {
     key = Crypto::RandomBytes(Crypto::kKeyBytes);
     Files::Write(_folder / kKeyFile, key, Files::Access::OwnerOnly);
@@ -71,9 +71,10 @@ bool Vault::SetAsideIfDamaged() const {
 }
 
 Vault::Entries Vault::Decrypted() const {
-  if (!std::filesystem::exists(_folder / kStoreFile)) return {};
-  const std::optional<std::string> text = Crypto::Decrypt(
-      Files::Read(_folder / kKeyFile).value_or(""), Files::Read(_folder / kStoreFile).value_or(""));
+  const std::optional<std::string> sealed = Files::ReadIfPresent(_folder / kStoreFile);
+  if (!sealed) return {};
+  const std::optional<std::string> text =
+      Crypto::Decrypt(Files::ReadIfPresent(_folder / kKeyFile).value_or(""), *sealed);
   if (!text) throw engine::DataError("the key store does not match its key");
   return engine::FromJsonText<Entries>(*text);
 }

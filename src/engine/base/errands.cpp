@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
+
 namespace engine {
 
 void Errands::Add(std::function<void()> work, Answer answer) {
@@ -30,7 +32,13 @@ void Errands::Poll() {
   std::unique_lock lock(_mutex);
   const std::deque<Errand> finished = std::exchange(_finished, {});
   lock.unlock();
-  for (const Errand& errand : finished) errand.answer(errand.failure);
+  for (const Errand& errand : finished) {
+    try {
+      errand.answer(errand.failure);
+    } catch (...) {
+      Log::Caught("an errand's answer");
+    }
+  }
 }
 
 bool Errands::Busy() const {

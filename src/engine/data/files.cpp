@@ -34,10 +34,21 @@ std::optional<std::string> Read(const fs::path& file) {
   return stream ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+std::optional<std::string> ReadIfPresent(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return std::nullopt;
+  if (std::optional<std::string> bytes = Read(file)) return bytes;
+  throw std::system_error(errno, std::generic_category(), "Can't read " + file.string());
+}
+
 void Write(const fs::path& file, std::string_view bytes, Access access) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
+<<<<<<< HEAD
   // Sibling apps may write one file at the same time, so each process has its own temporary.
   const fs::path temporary = fmt::format("{}.{}.unfinished", file.string(), ::getpid());
+=======
+  // Sibling apps and errands may write one file at once, so each thread has its own temporary.
+  const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::gettid());
+>>>>>>> salon
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                                 access == Access::OwnerOnly ? 0600 : 0666);
   const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) &&

@@ -10,6 +10,10 @@ namespace engine::Files {
 
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// For a store, which must not be taken for new over a passing failure: empty only when there is
+/// no such file. Throws `std::system_error` when there is one and it can't be read.
+std::optional<std::string> ReadIfPresent(const std::filesystem::path& file);
+
 enum class Access { Everyone, OwnerOnly };
 
 /// Makes the folder, writes a temporary file, flushes and renames it, so that a kill leaves the old

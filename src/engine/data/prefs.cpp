@@ -31,10 +31,10 @@ std::map<std::string, Value> Parse(std::string_view text) {
 class Store : public Service {
  public:
   Store() {
-    const std::optional<std::string> text = Files::Read(_file);
     try {
-      if (text) _values = Parse(*text);
-    } catch (const DataError& error) {
+      if (const auto text = Files::ReadIfPresent(_file)) _values = Parse(*text);
+    } catch (const std::runtime_error& error) {
+      // Also one that can't be read, which the next save would otherwise replace.
       Files::SetAside(_file, error.what());
     }
   }

@@ -48,6 +48,7 @@ class Request {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (const char* trusted = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, trusted);
     Set(CURLOPT_NOPROXY, DirectHosts().c_str());
     Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);

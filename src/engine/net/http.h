@@ -53,7 +53,8 @@ struct FormField {
   std::optional<std::string> file_name = std::nullopt;
 };
 
-/// Only http and https addresses are fetched, also after a redirect.
+/// Only http and https addresses are fetched, also after a redirect. Certificates are checked
+/// against the system's authorities, and those in the file that `SSL_CERT_FILE` names.
 namespace Http {
 
 bool IsWebAddress(std::string_view url);

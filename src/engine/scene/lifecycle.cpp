@@ -76,10 +76,11 @@ void Lifecycle::DestroyPending() {
 }
 
 void Lifecycle::WindUp(SceneObject& object) {
+  std::vector<Ref<SceneObject>> taken_along;
   for (bool again = true; again;) {
     Components remaining;
     object.Visit(SceneObject::Search::AlsoInactive, [&](SceneObject& inner) {
-      inner._destroying = true;
+      if (!std::exchange(inner._destroying, true)) taken_along.emplace_back(inner);
       for (const auto& component : inner._components) {
         if (!component->_destroyed) remaining.emplace_back(*component);
       }
@@ -89,6 +90,8 @@ void Lifecycle::WindUp(SceneObject& object) {
       if (component->Object().IsWithin(object)) WindUp(*component);
     }
   }
+  // What a last step has moved away lives on, and can be destroyed another time.
+  for (const Ref<SceneObject>& inner : taken_along) inner->_destroying = inner->IsWithin(object);
 }
 
 void Lifecycle::WindUp(Component& component) {

@@ -156,10 +156,11 @@ class SceneObject final : public Referable, public Rect {
 };
 
 /// The start of a manager's `OnCreate`. The first of its kind fills `instance` and is kept across
-/// scenes; any other destroys its object and gets false.
+/// scenes; any other gets false, and its object goes without another step.
 template <class T>
 bool ClaimInstance(Ref<T>& instance, T& manager) {
   if (instance && instance != &manager) {
+    manager.Object().Deactivate();
     manager.Object().Destroy();
     return false;
   }

@@ -26,4 +26,12 @@ Vector Ease(const EasingFunction& curve, Vector from, Vector to, float t) {
   return from;
 }
 
+inline constexpr auto EaseVector2 = Ease<engine::Vec2>;
+inline constexpr auto EaseVector3 = Ease<glm::vec3>;
+inline constexpr auto EaseQuaternion = Ease<glm::quat>;
+inline engine::Color EaseColor(const EasingFunction& curve, engine::Color from, engine::Color to,
+                               float t) {
+  return Ease(curve, from, to, t);
+}
+
 }  // namespace KivoCore::Easing::VectorHelper

@@ -61,10 +61,15 @@ Codes OnAndroid() {
   return OrFallback({language, country});
 }
 
+Codes GetLanguageCodeAndCountryCodeInternal() {
+  if (Utils::IsEditor()) return InEditor();
+  return Utils::IsIOS() ? OnIOS() : OnAndroid();
+}
+
 }  // namespace
 
 Codes GetLanguageCodeAndCountryCode() {
-  if (!g_cached) g_cached = Utils::IsEditor() ? InEditor() : Utils::IsIOS() ? OnIOS() : OnAndroid();
+  if (!g_cached) g_cached = GetLanguageCodeAndCountryCodeInternal();
   return *g_cached;
 }
 

@@ -47,9 +47,7 @@ void LocalizationManager::OnCreate() {
   currentLanguage = choice.language;
 }
 
-void LocalizationManager::OnFirstFrame() {
-  if (instance == this) SetLanguage(currentCountry, currentLanguage);
-}
+void LocalizationManager::OnFirstFrame() { SetLanguage(currentCountry, currentLanguage); }
 
 void LocalizationManager::InitSettings(const GameLocalizationSettings& settings) {
   if (const auto& fonts = settings.localizationFontsSettings) {
@@ -120,9 +118,14 @@ LocalizedSentence LocalizationManager::GetLocalizedSentence(const std::string& k
   return found->second;
 }
 
-void LocalizationManager::ChangeFont(Text& text, FontType type) const {
+const LocalizationFont* LocalizationManager::GetLocalizationFont(FontType type) const {
   const auto font = std::ranges::find(localizationFonts, type, &LocalizationFont::key);
-  if (font == localizationFonts.end()) return;
+  return font == localizationFonts.end() ? nullptr : &*font;
+}
+
+void LocalizationManager::ChangeFont(Text& text, FontType type) const {
+  const LocalizationFont* font = GetLocalizationFont(type);
+  if (!font) return;
   text.font = font->defaultFont;
   if (text.style == FontStyle::Normal) text.style = font->defaultFontStyle;
 }

@@ -67,10 +67,14 @@ class LocalizationManager : public engine::Component {
   /// Only `SetLanguage` changes them.
   Country currentCountry;
   SupportedLanguage currentLanguage;
+  /// This game never fills it.
+  const std::vector<engine::Font> Fonts;
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  /// Null when the settings name none.
+  const LocalizationFont* GetLocalizationFont(FontType type) const;
   void Validate(const std::string& path, bool against_english) const;
 
   Country_SupportedLanguages supportedCountries;

@@ -42,8 +42,12 @@ Scheduler::Handle Scheduler::DoInFuture(Task task, float delay) {
   return Repeat(std::move(task), delay, 1);
 }
 
+Scheduler::Handle Scheduler::DoWhen(Condition condition, Task callbackWhenTrue, bool DoOnlyOnce) {
+  return DoWhen(std::move(condition), std::move(callbackWhenTrue), {}, DoOnlyOnce);
+}
+
 Scheduler::Handle Scheduler::DoWhen(Condition condition, Task callbackWhenTrue,
-                                    Interval CheckInterval) {
+                                    Interval CheckInterval, bool /*DoOnlyOnce*/) {
   return Schedule(CheckInterval, [=] {
     if (!condition()) return false;
     callbackWhenTrue();

@@ -21,8 +21,10 @@ class Scheduler : public Easing::SceneSingleton<Scheduler> {
   static Handle RepeatIndefinitely(Task task, float interval);
   static Handle RepeatEveryOtherFrame(Task task, int FrameToExecuteOn);
   static Handle DoInFuture(Task task, float delay);
-  /// Once, the first time that the condition holds.
-  static Handle DoWhen(Condition condition, Task callbackWhenTrue, Interval CheckInterval = {});
+  /// Once, the first time that the condition holds, whatever `DoOnlyOnce` says.
+  static Handle DoWhen(Condition condition, Task callbackWhenTrue, bool DoOnlyOnce = true);
+  static Handle DoWhen(Condition condition, Task callbackWhenTrue, Interval CheckInterval,
+                       bool DoOnlyOnce);
   /// In every step in which the condition holds. Without an end condition these two never end.
   static Handle DoWhile(Condition condition, Task task, Condition endCondition = {},
                         Interval interval = {});

@@ -11,8 +11,10 @@
 /// to the pointer itself: whoever routes the drags calls `OnDrag` and `DragEnd`.
 class SnapScrollRect : public engine::Component {
  public:
+  using MoveToPanel = engine::Event<int>;
+
   /// With the page shown, after every `DragEnd` of any strip.
-  static inline engine::Event<int> MoveToPanelHandler;
+  static inline MoveToPanel MoveToPanelHandler;
 
   void Describe(engine::Fields& fields) override;
 

@@ -66,28 +66,30 @@ std::vector<AudioConfig> SoundManager::PlayEvent(const std::string& eventName, i
     return {};
   }
   std::vector<AudioConfig> played;
-  const auto& parts = event->second.simultaneousConfigs;
-  for (size_t part = 0; part < parts.size(); ++part) {
-    if (parts[part].stepConfigs.empty()) {
-      Utils::SystemLogError("configs list is empty for eventName [" + eventName + "]");
-      continue;
-    }
-    const AudioConfig& step =
-        NextStep(fmt::format("{}_{}", eventName, part), parts[part].stepConfigs);
-    Play(step.audioClipId, overrideVolume > 0 ? overrideVolume : step.volume,
-         overridePitch > 0 ? overridePitch : step.pitch, channel);
-    played.push_back(step);
+  for (size_t part = 0; part < event->second.simultaneousConfigs.size(); ++part) {
+    const AudioConfig* step =
+        PlayConfingEvent(eventName, part, channel, overrideVolume, overridePitch);
+    if (step) played.push_back(*step);
   }
   return played;
 }
 
-const AudioConfig& SoundManager::NextStep(const std::string& key,
-                                          const std::vector<AudioConfig>& steps) {
+const AudioConfig* SoundManager::PlayConfingEvent(const std::string& eventName, size_t part,
+                                                  int channel, float overrideVolume,
+                                                  float overridePitch) {
+  const auto& steps = soundsEvents.at(eventName).simultaneousConfigs[part].stepConfigs;
+  if (steps.empty()) {
+    Utils::SystemLogError("configs list is empty for eventName [" + eventName + "]");
+    return nullptr;
+  }
   const int count = static_cast<int>(steps.size());
-  const auto [entry, is_new] = soundEventIndexes.try_emplace(key);
+  const auto [entry, is_new] = soundEventIndexes.try_emplace(fmt::format("{}_{}", eventName, part));
   int& index = entry->second;
   if (is_new) index = Random::Int(0, count);
-  return steps[std::exchange(index, (index + 1) % count)];
+  const AudioConfig& step = steps[std::exchange(index, (index + 1) % count)];
+  Play(step.audioClipId, overrideVolume > 0 ? overrideVolume : step.volume,
+       overridePitch > 0 ? overridePitch : step.pitch, channel);
+  return &step;
 }
 
 float SoundManager::GetSoundLength(const std::string& clipName) const {

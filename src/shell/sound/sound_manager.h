@@ -46,7 +46,9 @@ class SoundManager : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   engine::AudioClip FindClip(const std::string& clipName) const;
-  const AudioConfig& NextStep(const std::string& key, const std::vector<AudioConfig>& steps);
+  /// Plays the part's next step, and gives it; null for a part without steps.
+  const AudioConfig* PlayConfingEvent(const std::string& eventName, size_t part, int channel,
+                                      float overrideVolume, float overridePitch);
 
   std::map<int, engine::Ref<engine::AudioPlayer>> audioSources;
   std::map<std::string, engine::AudioClip> audioClips;

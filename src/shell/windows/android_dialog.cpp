@@ -1,5 +1,6 @@
 #include "shell/windows/android_dialog.h"
 
+#include "core/utils/system_log.h"
 #include "device/device.h"
 #include "engine/engine.h"
 #include "shell/localization/localization_manager.h"
@@ -22,6 +23,10 @@ void AndroidDialog::OnFirstFrame() {
   };
 }
 
-void AndroidDialog::ShowDialog() const { device::Current().dialogs->Show(_dialog); }
+void AndroidDialog::ShowDialog() const {
+  Utils::SystemLog("AndroidDialog: class[device::Device]");
+  Utils::SystemLog("AndroidDialog: field[dialogs]");
+  device::Current().dialogs->Show(_dialog);
+}
 
 }  // namespace KivoCore

@@ -141,7 +141,7 @@ void WindowManager::AddNameBackScene(const Name_Back_Scene& entries) {
 }
 
 void WindowManager::OnFrame() {
-  if (!Input::KeyWentDown(Key::Back) || instance != this) return;
+  if (!Input::KeyWentDown(Key::Back)) return;
   if (!IsBackButtonEnable || ScreenLoader::instance->IsLoadingScreen()) return;
   if (!CloseActiveWindow() && !OnBackButtonAction.Ask()) FollowBackMap();
 }

@@ -38,6 +38,13 @@ TEST_F(PrefsTest, ADamagedFileIsSetAside) {
   EXPECT_TRUE(std::filesystem::exists(File().string() + ".damaged"));
 }
 
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNotWrittenOver) {
+  std::filesystem::create_symlink("/proc/self/mem", File());  // not even root can read it whole
+  Prefs::SetInt("count", 1);
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("Can't read")));
+  EXPECT_TRUE(std::filesystem::is_symlink(File().string() + ".damaged"));
+}
+
 TEST_F(PrefsTest, AFailingDiskIsLoggedOnceAndLosesNothing) {
   std::filesystem::create_directories(File() / "in the way");
   for (int second = 1; second <= 12; ++second) {

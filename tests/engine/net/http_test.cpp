@@ -73,18 +73,36 @@ TEST_F(HttpTest, PostsAFormAndWithAFileAMultipartOne) {
 TEST_F(HttpTest, TellsErrorStatusesFromNetworkErrors) {
   server.ServeCutOff("/cut", std::string(1000, 'x'));
   server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
-  ServeWithoutEnd(1 << 20);
   Begin();
   const Transfer missing = Finish(Http::Get(server.Url("/missing")));
   EXPECT_TRUE(missing.HttpError() && !missing.NetworkError() && !missing.Ok());
   EXPECT_THAT(missing.Error(), HasSubstr("404"));
 
   for (const std::string& url :
-       {server.Url("/cut"), server.Url("/local"), server.Url("/endless"),
-        std::string("http://127.0.0.1:1/"), std::string("file:///etc/passwd"), std::string()}) {
+       {server.Url("/cut"), server.Url("/local"), std::string("http://127.0.0.1:1/"),
+        std::string("file:///etc/passwd"), std::string()}) {
     const Transfer failed = Finish(Http::Get(url));
     EXPECT_TRUE(failed.NetworkError() && !failed.Ok()) << url;
     EXPECT_EQ(failed.Body(), "") << url;
+  }
+}
+
+TEST_F(HttpTest, AnAnswerMayHave64MegabytesOnceItIsUnpacked) {
+  // Plain text is sent compressed, so the limit is met by a small answer.
+  server.Get(R"(/(\d))", [](const httplib::Request& request, auto& reply) {
+    reply.set_content(std::string((64 << 20) + std::stoi(request.matches[1]), 'x'), "text/plain");
+  });
+  server.set_pre_routing_handler([](const httplib::Request& request, auto&) {
+    const_cast<httplib::Request&>(request).headers = {{"Accept-Encoding", "gzip"}};
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  ServeWithoutEnd(1 << 20);
+  Begin();
+  EXPECT_EQ(Finish(Http::Get(server.Url("/0"))).Body().size(), 64u << 20);
+  for (const char* path : {"/1", "/endless"}) {
+    const Transfer failed = Finish(Http::Get(server.Url(path)));
+    EXPECT_TRUE(failed.NetworkError() && failed.Body().empty()) << path;
+    EXPECT_THAT(failed.Error(), HasSubstr("64 MB")) << path;
   }
 }
 
