@@ -140,7 +140,7 @@ TEST_P(Faults, AKillLosesNeitherTheAccountNorThePreferences) {
     EXPECT_TRUE(app->Ask("home").at("ok"));
     EXPECT_THAT(Errors(*app), IsEmpty());
   }
-  std::cout << kills << " kills, of which " << in_mid_write << " left a file half written\n";
+  std::cout << "| " << kills << " kills, of which " << in_mid_write << " left a file half written\n";
 }
 
 TEST_P(Faults, AFullDiskLeavesTheGamePlayable) {

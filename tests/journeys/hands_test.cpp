@@ -1,7 +1,6 @@
 // The random player, on every screen.
 
 #include <iostream>
-#include <set>
 
 #include "drive/random_player.h"
 #include "drive/road.h"
@@ -112,7 +111,7 @@ TEST_P(Hands, DoNoHarmAndLeaveTheRoadToAPhotoOpen) {
     ExpectNoHarm();
     if ((stretch + 1) % kStretchesBetweenPhotos == 0) EXPECT_TRUE(drive::Road::TakePhoto(*game));
   }
-  std::cout << "Seed " << options.engine.seed << ", " << Frame() << " frames\n" << player.Covered().Text();
+  std::cout << "| Seed " << options.engine.seed << ", " << Frame() << " frames\n" << player.Covered().Text();
   if (HasFailure()) return;
   EXPECT_THAT(NotYetMet(player.Covered()), testing::IsEmpty());
   EXPECT_TRUE(drive::Road::TakePhoto(*game));
@@ -124,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Setting{"Phone", {473, 1024}, "android", "en-US", Cloud::Sound},
                     Setting{"OfflinePhone", {360, 640}, "android", "he-IL", Cloud::None},
                     Setting{"Tablet", {768, 1024}, "ios", "de-DE", Cloud::Moody},
-                    Setting{"WideWindow", {1024, 600}, "editor", "th-TH", Cloud::Sound}));
+                    Setting{"WideWindow", {1024, 600}, "editor", "th-TH", Cloud::Sound}),
+    testing::PrintToStringParamName());
 
 }  // namespace

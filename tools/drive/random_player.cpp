@@ -48,7 +48,7 @@ bool Coverage::Has(const std::string& topic, const std::string& name) const {
 std::string Coverage::Text() const {
   std::string text;
   for (const auto& [topic, counts] : topics) {
-    text += topic + ":";
+    text += "| " + topic + ":";
     for (const auto& [name, count] : counts) text += fmt::format(" {}={}", name, count);
     text += '\n';
   }
