@@ -36,7 +36,7 @@ void SweepOnce(const fs::path& folder) {
   const std::lock_guard lock(g_sweep_mutex);
   if (!g_swept.insert(folder).second) return;
   std::error_code ignored;
-  for (const fs::path file : fs::directory_iterator(folder, ignored)) {
+  for (const fs::path& file : fs::directory_iterator(folder, ignored)) {
     const std::string writer = file.stem().extension();
     if (file.extension() != kTemporaryEnding || writer.empty()) continue;
     if (::kill(std::atoi(&writer[1]), 0) != 0 && errno == ESRCH) fs::remove(file, ignored);
