@@ -77,6 +77,7 @@ void Loader::CreateManagers() const {
   Create(AndroidFileManager::Instance, Utils::IsAndroidBuild());
   Create(AndroidKeycainManager::Instance, Utils::IsAndroidBuild());
   Create(KivoCloud::KivoCloudManager::Instance);
+  Create(Analytics::AnalyticsManager::Instance);
   Create(RemoteTexturesManager::Instance);
   Create(Library::LibraryDataManager::Instance);
   Create(AppLifecycleListener::Instance);
@@ -85,7 +86,6 @@ void Loader::CreateManagers() const {
   Create(ScreenLoader::instance);
   Create(SoundManager::instance);
   Create(WindowManager::instance);
-  Create(Analytics::AnalyticsManager::Instance);
   Create(Creative::CreativeManager::Instance);
 }
 

@@ -54,14 +54,14 @@ AppLifecycleListener::Broadcasts Broadcasts() {
       Resume(FileManager::instance),
       Resume(AndroidKivoGamesOnDeviceGetter::Instance),
       Resume(AndroidFileManager::Instance),
-      [] {
-        if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
-      },
       Resume(KivoCloud::KivoCloudManager::Instance),
       Resume(Library::LibraryDataManager::Instance),
       Creative::CreativeTrackingManager::OnGameResume,
       Library::LibraryTrackingManager::OnGameResume,
       Resume(Analytics::AnalyticsManager::Instance),
+      [] {
+        if (Utils::IsIOS()) IOSKivoAPI::OnGameResume();
+      },
   };
   calls.pause = {[] { Analytics::AnalyticsManager::Instance->OnGamePause(); }};
   calls.can_start = IsLibraryReady;

@@ -1,8 +1,8 @@
 #include "salon_play/game_utils.h"
 
+#include "core/utils/fitting.h"
 #include "engine/ui/image.h"
 #include "salon_model/assets_info.h"
-#include "shell/carousel/scroll_rect_controller.h"
 
 using namespace engine;
 
@@ -22,7 +22,7 @@ SceneObject& AddPicture(SceneObject& view, const Sprite& sprite, float diagonal)
 }  // namespace
 
 Vec2 GetCenteredNormalizedPosition(const ScrollView& scrollRect, const Rect& target) {
-  return KivoCore::Carousel::CenteredPosition(scrollRect, target);
+  return KivoCore::Utils::GetScrollRectCenteredNormalizedPosition(scrollRect, target);
 }
 
 void SetItem(const Model::Item& item, const std::string& characterName, SceneObject& view,

@@ -72,6 +72,19 @@ TEST_F(Start, ALoaderElsewhereMakesOnlyWhatIsMissingAndCountsNoLaunch) {
   EXPECT_FALSE(Prefs::Has("kivocore_app_launch"));
 }
 
+TEST_F(Start, TheManagersAreCreatedInTheOrderThatTheyRelyOn) {
+  Launch();
+  game->Frames();
+  std::string order;
+  for (const Ref<SceneObject>& kept : Scenes::Kept().Top().Children()) order += kept->name + " ";
+  EXPECT_THAT(
+      order,
+      HasSubstr("SettingsManager FileManager AndroidKivoGamesOnDeviceGetter AndroidFileManager "
+                "AndroidKeycainManager KivoCloudManager AnalyticsManager RemoteTexturesManager "
+                "LibraryDataManager AppLifecycleListener BackgroundMusic LocalizationManager "
+                "ScreenLoader SoundManager WindowManager CreativeManager"));
+}
+
 TEST_F(Start, AManagerComesFromItsFieldAndIsNamedForItsMessages) {
   AddResource("templates/Own.json", R"({"tag": "own", "components": {"AndroidFileManager": {}}})");
   Launch(app::Game::Begin::Nothing);

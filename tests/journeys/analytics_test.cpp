@@ -38,6 +38,7 @@ class AnalyticsJourney : public MarketingTest {
 TEST_F(AnalyticsJourney, AWholeVisit) {
   Offer({Item("CrossPromotion", 5)});
   Launch();
+  game->Frames(2);
   AwaitRefresh();
   ASSERT_TRUE(game->WaitUntil([] { return engine::Scenes::Active().Name() == "Home"; }));
   const double homeAt = engine::Clock::Time();
@@ -46,11 +47,13 @@ TEST_F(AnalyticsJourney, AWholeVisit) {
     "local_info": {"installed_games": [1], "device_model": "*", "language_code": "en",
       "country_code": "US", "is_signed_up": "0", "screen_width": 473, "screen_height": 1024},
     "source_scene": "CompanySplash", "source_game_scene": "CompanySplash",
-    "event_name": "SceneOpen"})"), Wire(R"({
+    "event_name": "SceneOpen"})"),
+                                            Wire(R"({
     "multiple_creative_info": [{"kivocore_version": 10, "creative_id": 5, "creative_timestamp": 7,
       "scene_name": "Home", "referrer_game_id": 1, "extra_data": "105",
       "creative_event_name": "WidgetImpression"}],
-    "source_scene": "Home", "source_game_scene": "Home", "event_name": "Creative"})"), Wire(R"({
+    "source_scene": "Home", "source_game_scene": "Home", "event_name": "Creative"})"),
+                                            Wire(R"({
     "multiple_library_info": [{"kivocore_version": 10, "library_type": "Regular",
       "library_publish_timestamp": 1767225600, "section_id": 0, "referrer_game_id": 1,
       "target_game_id": 101, "type": "OpenScene", "source": "Home",
@@ -73,8 +76,9 @@ TEST_F(AnalyticsJourney, AWholeVisit) {
   EXPECT_THAT(Heard(), AllOf(Contains(StartsWith(R"({"scene_name":"Library")")),
                              Contains(HasSubstr(R"("source":"Selection")"))));
   game->Back();
-  EXPECT_THAT(Heard(), ElementsAre(AllOf(StartsWith(R"({"scene_name":"Selection")"),
-                                         HasSubstr(R"("is_log_only":"1","source_scene":"Library")"))));
+  EXPECT_THAT(Heard(),
+              ElementsAre(AllOf(StartsWith(R"({"scene_name":"Selection")"),
+                                HasSubstr(R"("is_log_only":"1","source_scene":"Library")"))));
 
   StayAway(600);
   const double played = engine::Clock::Time();
@@ -88,9 +92,10 @@ TEST_F(AnalyticsJourney, AWholeVisit) {
 }
 
 TEST_F(AnalyticsJourney, WithTheSwitchOffNothingIsSent) {
-  server.Answer("get_library", R"({"data": {"result": "1", "status": "", "message": "",
-    "is_game_in_review": "0", "should_send_analytics_events": "0",
-    "library_json": "ALREADY_UP_TO_DATE"}})");
+  Json reply = engine::ParseJson(R"({"data": {"result": "1", "status": "", "message": "",
+    "is_game_in_review": "0", "should_send_analytics_events": "0"}})");
+  reply["data"]["library_json"] = Sample().dump();
+  server.Answer("get_library", reply.dump());
   LaunchReady();
   ComeTo("Home");
   StayAway(600);
@@ -121,10 +126,11 @@ TEST_F(AnalyticsJourney, TheServerSetsTheBeatAndRefusesATypeForGood) {
 
 TEST_F(AnalyticsJourney, ASiblingReportsEachConversionOnce) {
   const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device, "--server", server.Url(),
-                                           "--set",    "gameId=105",   "--set",
-                                           "androidIdentifier=" + sibling, "--set",
-                                           "iosIdentifier=" + sibling};
+  const std::vector<std::string> arguments{"--device", options.device,
+                                           "--server", server.Url(),
+                                           "--set",    "gameId=105",
+                                           "--set",    "androidIdentifier=" + sibling,
+                                           "--set",    "iosIdentifier=" + sibling};
   DrivenApp(arguments).Ask("wait 1");
   Offer({Item("CrossPromotion", 5)});
   LaunchReady();

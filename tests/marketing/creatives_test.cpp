@@ -29,13 +29,15 @@ class Creatives : public MarketingTest {
   }
   void LaunchWithEveryKind() {
     options.platform = "ios";
-    OfferFile(*engine::Files::Read(server::Options::ForGame({}).files / "creatives/every_kind.json"));
+    OfferFile(
+        *engine::Files::Read(server::Options::ForGame({}).files / "creatives/every_kind.json"));
     LaunchReady();
   }
 };
 
 class CreativesOnScreens : public Creatives, public WithParamInterface<engine::Size> {};
-INSTANTIATE_TEST_SUITE_P(, CreativesOnScreens, Values(engine::Size(473, 1024), engine::Size(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(, CreativesOnScreens,
+                         Values(engine::Size(473, 1024), engine::Size(1024, 768)));
 
 TEST_P(CreativesOnScreens, EveryKindLeadsToItsStorePageOnlyThroughTheGate) {
   options.engine.screen = GetParam();
@@ -65,8 +67,9 @@ TEST_P(CreativesOnScreens, EveryKindLeadsToItsStorePageOnlyThroughTheGate) {
     EXPECT_THAT(game->TakeOpened(), ElementsAre(EndsWith(store)));
     EXPECT_EQ(Notes().back()["creativeId"], id);
     const auto event = [id](const char* name) { return fmt::format("{} {}", id, name); };
-    EXPECT_THAT(TakeCreativeEvents(), ElementsAre(event("WidgetClick"), event("PopupImpression"),
-                                                  event("PopupCTAClick"), event("PassParentalGate")));
+    EXPECT_THAT(TakeCreativeEvents(),
+                ElementsAre(event("WidgetClick"), event("PopupImpression"), event("PopupCTAClick"),
+                            event("PassParentalGate")));
     ASSERT_EQ(AnyWindow(), staysOpen);
     if (!staysOpen) continue;
     Tap("Body/Close");
@@ -86,7 +89,8 @@ TEST_F(Creatives, PlayNextFreesItsSlotAndTheLibraryOpensByItself) {
   EXPECT_EQ(WidgetAt(BottomLeft, 1), 22);
 
   std::vector<int> chosen;
-  CreativeCTA::OnPlayNextClickAction.Subscribe(*game, [&](int number) { chosen.push_back(number); });
+  CreativeCTA::OnPlayNextClickAction.Subscribe(*game,
+                                               [&](int number) { chosen.push_back(number); });
   EXPECT_EQ(TextOf("CreativeWidgetPlayNext/Look/Text"), "Next");
   EXPECT_EQ(WidgetAt(TopLeft, 2), 23);
   Tap("CreativeWidgetPlayNext");
@@ -208,7 +212,8 @@ TEST_F(Creatives, AnActionThatFailsIsNotTrackedAndItsWidgetStays) {
   LaunchReady();
   const Json failing[] = {
       Item("CrossPromotion", 1, R"({"ctaType": "7"})"),
-      Item("PlayNext", 2, R"({"hasPopup": true, "options": [{"imageUrl": "{files}/row_star.png"}]})"),
+      Item("PlayNext", 2,
+           R"({"hasPopup": true, "options": [{"imageUrl": "{files}/row_star.png"}]})"),
       Item("BundleCrossPromotion", 3, R"({"ctaType": "Popup",
            "bundles": [{"bundleId": 1000001, "assets": {"widget": "{files}/fox_cover.png"}}]})"),
   };
@@ -245,7 +250,8 @@ TEST_F(Creatives, PicturesThatTheNextVisitDoesNotNeedAreDeleted) {
     {"gameId": 106, "assets": {"widget": "{files}/creative_fox_widget.png"}},
     {"gameId": 107, "assets": {"widget": "{files}/creative_pig_widget.png"}}]})");
   Offer({Item("RateUs", 1), rotation,
-         Item("RateUs", 2, R"({"widgetAreaType": "TopLeft", "widgetFrameUrl": "{files}/fox_icon.png"})")});
+         Item("RateUs", 2,
+              R"({"widgetAreaType": "TopLeft", "widgetFrameUrl": "{files}/fox_icon.png"})")});
   ComeTo("Home");
   ASSERT_TRUE(stored("creative_rate_widget.png"));
   Offer({rotation});

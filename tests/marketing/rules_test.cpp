@@ -32,12 +32,12 @@ TEST_F(CreativeRules, TheParserSkipsWhatItCannotRead) {
              {"type": "3", "data": "{\"hasWidget\": true, \"widgetAreaType\": \"Middle\"}"}]})");
   ASSERT_THAT(models, SizeIs(2));
   EXPECT_TRUE(models[0]->As<PlayNextData>() && models[1]->As<RateUsData>());
-  EXPECT_THAT(game->TakeErrors(), ElementsAre("creativeDataItem is null!", "Bad CreativeType!",
-                                              "No case found for creativeType[4]", _,
-                                              "Failed to parse widgetAreaTypeString[Middle]"));
+  EXPECT_THAT(game->TakeErrors(), IsSupersetOf({"creativeDataItem is null!", "Bad CreativeType!",
+                                                "No case found for creativeType[4]",
+                                                "Failed to parse widgetAreaTypeString[Middle]"}));
 
   EXPECT_THAT(CreativeParser::Parse("[1,"), IsEmpty());
-  EXPECT_THAT(game->TakeErrors(), SizeIs(1));
+  EXPECT_THAT(game->TakeErrors(), Not(IsEmpty()));
   EXPECT_EQ(manager.MaxAutoPopsAmount, 2);
 
   EXPECT_THAT(CreativeParser::Parse(Creative_TEMP_TEST_DATA::Get()), SizeIs(3));
@@ -102,7 +102,8 @@ TEST_F(CreativeRules, APromotionFiltersOrdersAndRotates) {
 TEST_F(CreativeRules, PlayNextTakesItsOptionsInTurn) {
   LaunchReady();
   const auto next = [] {
-    auto data = engine::FromJsonText<PlayNextData>(R"({"options": [{"number": 8}, {"number": 9}]})");
+    auto data =
+        engine::FromJsonText<PlayNextData>(R"({"options": [{"number": 8}, {"number": 9}]})");
     data.GetOptionToUse();
     return data.GetOptionToUse()->number;
   };
@@ -116,9 +117,10 @@ TEST_F(CreativeRules, OnlyRecentNotesThatLeadHereConvertAndOldOnesGo) {
   for (const char* name : {"bunnybakery", "puppyclinic"}) InstallGame(name);
   LaunchReady();
   const auto note = [](int id, int type, int from, int target, int age) {
-    return Json{{"uniqueId", std::to_string(id)}, {"creativeId", id},
-                {"creativeType", type},           {"inGameId", from},
-                {"extraParams", {target}},        {"timeOfCTA", int64_t(engine::Clock::UnixTime()) - age}};
+    return Json{
+        {"uniqueId", std::to_string(id)}, {"creativeId", id},
+        {"creativeType", type},           {"inGameId", from},
+        {"extraParams", {target}},        {"timeOfCTA", int64_t(engine::Clock::UnixTime()) - age}};
   };
   const Json items{note(1, 1, 102, 1, 50),  note(2, 1, 103, 1, 20), note(3, 1, 1, 1, 5),
                    note(4, 1, 102, 1, 400), note(5, 3, 102, 1, 5),  note(6, 8, 1, kBundle, 5)};

@@ -82,7 +82,7 @@ TEST_F(Corners, HomeWaitsThreeSecondsAtMostForTheLibrary) {
   game->Wait(0.3);
   EXPECT_TRUE(SceneButtonsCanvasBase::IsReady());
   EXPECT_FALSE(game->Find("MoreGamesButton")) << "its corner was claimed before";
-  EXPECT_THAT(game->TakeErrors(), Contains("(safeTimer > MAX_TIME_TO_WAIT"));
+  EXPECT_THAT(game->TakeLog(), Contains("(safeTimer > MAX_TIME_TO_WAIT"));
 }
 
 TEST_F(Corners, TheEndOfSessionButtonsHideClearAndGo) {

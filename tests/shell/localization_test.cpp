@@ -216,7 +216,7 @@ TEST(LanguageJourney, AChoiceReloadsTheSceneAndSurvivesARestart) {
   const auto start = [&] {
     auto app = std::make_unique<support::DrivenApp>(
         std::vector<std::string>{"--device", device.Path(), "--locale", "de-DE"});
-    for (const char* command : {"wait 0.1", "load Home", "wait 5", "back", "wait 1"})
+    for (const char* command : {"wait 0.1", "load Home", "wait 5", "tap Skip", "back", "wait 1"})
       app->Ask(command);
     return app;
   };

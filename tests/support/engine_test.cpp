@@ -25,14 +25,19 @@ void GameTest::TearDown() {
 void GameTest::Launch(app::Game::Begin begin) {
   if (options.server.empty()) options.engine.settings.try_emplace("prodUrl", kNoServer);
   game.emplace(options, begin, network);
-  if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
+  if (begin == app::Game::Begin::FirstScene) SkipWelcomeUnlessWanted();
   if (!options.server.empty()) return;
   game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null",
                       "] result[Error]", "_initSafeCounter reached max value!"});
 }
 
+void GameTest::SkipWelcomeUnlessWanted() const {
+  if (!welcome) engine::Prefs::SetInt(KivoCore::FirstTimePopup::DID_SHOW_KEY, 1);
+}
+
 void GameTest::LaunchManagers() {
   Launch(app::Game::Begin::Nothing);
+  SkipWelcomeUnlessWanted();
   Spawn(R"({"name": "Loader", "components": {"Loader": {}}})");
   game->Frames();
 }

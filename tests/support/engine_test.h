@@ -35,6 +35,9 @@ class GameTest : public testing::Test {
   /// Lets the welcome pop-up cover the first home screen, as it does for a player.
   bool welcome = false;
   std::optional<drive::Harness> game;
+
+ private:
+  void SkipWelcomeUnlessWanted() const;
 };
 
 /// Starts with no scene, on a 400 x 800 screen that `root` covers with one unit for a pixel.

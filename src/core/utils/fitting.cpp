@@ -13,7 +13,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-Vec2 WorldExtent(const SceneObject& object) { return object.Extent() * object.WorldScale(); }
+constexpr float kLeastTravel = 1e-4f;  // world units
 
 }  // namespace
 
@@ -45,16 +45,18 @@ float FitUIContentToScreen(SceneObject& object, const engine::Box& screen, engin
 }
 
 Vec2 GetScrollRectCenteredNormalizedPosition(const engine::ScrollView& scrollView,
-                                             const SceneObject& item) {
-  const SceneObject& viewport = scrollView.Viewport();
-  const Vec2 offset = viewport.WorldBounds().Centre() - item.WorldPosition();
-  const Vec2 travel = WorldExtent(*scrollView.content) - WorldExtent(viewport);
-  Vec2 position = scrollView.NormalizedPosition() - offset / travel;
+                                             const engine::Rect& item) {
+  const engine::Rect &view = scrollView.Viewport(), &content = *scrollView.content;
+  const Vec2 difference = view.ToWorld(view.Area().Centre()) - item.WorldPosition();
+  const Vec2 travel = content.Extent() * content.WorldScale() - view.Extent() * view.WorldScale();
+
+  Vec2 position = scrollView.NormalizedPosition();
   for (const int axis : {0, 1}) {
-    if (std::isnan(position[axis])) position[axis] = 0;
+    position[axis] =
+        travel[axis] > kLeastTravel ? position[axis] - difference[axis] / travel[axis] : 0;
   }
-  if (scrollView.movement == engine::ScrollView::Movement::Unrestricted) return position;
-  return glm::clamp(position, 0.0f, 1.0f);
+  const bool unrestricted = scrollView.movement == engine::ScrollView::Movement::Unrestricted;
+  return unrestricted ? position : glm::clamp(position, 0.0f, 1.0f);
 }
 
 }  // namespace KivoCore::Utils

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 
 namespace engine {
+class Rect;
 class SceneObject;
 class ScrollView;
 class Text;
@@ -20,8 +21,9 @@ float FitRectTransfromWidthToText(engine::SceneObject& rect, engine::Text& text,
 float FitUIContentToScreen(engine::SceneObject& object, const engine::Box& screen, engine::Box rect,
                            bool considerWidth, bool considerHeight);
 
-/// The normalized position at which the item sits in the middle of the view.
+/// The normalized position at which the item sits in the middle of the view; 0 along an axis on
+/// which the content is no larger than the view.
 engine::Vec2 GetScrollRectCenteredNormalizedPosition(const engine::ScrollView& scrollView,
-                                                     const engine::SceneObject& item);
+                                                     const engine::Rect& item);
 
 }  // namespace KivoCore::Utils

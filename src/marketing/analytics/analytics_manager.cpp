@@ -39,9 +39,7 @@ void AnalyticsManager::OnCreate() {
   Scenes::OnUnloaded().Subscribe(*this, &AnalyticsManager::OnSceneUnloded);
 }
 
-void AnalyticsManager::OnFirstFrame() {
-  if (Instance == this) Start(ReportAlive());
-}
+void AnalyticsManager::OnFirstFrame() { Start(ReportAlive()); }
 
 Routine AnalyticsManager::ReportAlive() {
   co_await Until([] { return Library::LibraryDataManager::Instance->IsReady(); });

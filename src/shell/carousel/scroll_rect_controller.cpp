@@ -1,5 +1,6 @@
 #include "shell/carousel/scroll_rect_controller.h"
 
+#include "core/utils/fitting.h"
 #include "engine/ui/layout.h"
 
 namespace KivoCore::Carousel {
@@ -10,23 +11,7 @@ namespace {
 
 const ComponentType<ScrollRectController> kType;
 
-constexpr float kLeastTravel = 1e-4f;  // world units
-
 }  // namespace
-
-Vec2 CenteredPosition(const ScrollView& scrollRect, const Rect& target) {
-  const Rect &view = scrollRect.Viewport(), &content = *scrollRect.content;
-  const Vec2 difference = view.ToWorld(view.Area().Centre()) - target.WorldPosition();
-  const Vec2 travel = content.Extent() * content.WorldScale() - view.Extent() * view.WorldScale();
-
-  Vec2 position = scrollRect.NormalizedPosition();
-  for (const int axis : {0, 1}) {
-    position[axis] =
-        travel[axis] > kLeastTravel ? position[axis] - difference[axis] / travel[axis] : 0;
-  }
-  const bool unrestricted = scrollRect.movement == ScrollView::Movement::Unrestricted;
-  return unrestricted ? position : glm::clamp(position, 0.0f, 1.0f);
-}
 
 void ScrollRectController::Initialize() {
   Layout::Run();
@@ -35,7 +20,7 @@ void ScrollRectController::Initialize() {
 
 Vec2 ScrollRectController::GetCenteredNormalizedPosition(const Rect& target) {
   if (!_initialized) Initialize();
-  return CenteredPosition(*scrollRect, target);
+  return Utils::GetScrollRectCenteredNormalizedPosition(*scrollRect, target);
 }
 
 void ScrollRectController::CenterOn(const Rect& target) {

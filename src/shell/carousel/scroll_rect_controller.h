@@ -4,9 +4,6 @@
 
 namespace KivoCore::Carousel {
 
-/// The scroll position at which the target lies in the middle of the view.
-engine::Vec2 CenteredPosition(const engine::ScrollView& scrollRect, const engine::Rect& target);
-
 /// Knows the scroll position at which a part of the content lies in the middle of the view.
 class ScrollRectController : public engine::Component {
  public:
