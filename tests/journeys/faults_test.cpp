@@ -4,6 +4,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include <climits>
 #include <csignal>
 #include <iostream>
 #include <random>
@@ -26,8 +27,9 @@ using App = std::unique_ptr<DrivenApp>;
 class Faults : public support::ServerTest, public testing::WithParamInterface<const char*> {
  protected:
   App Start() const {
-    return std::make_unique<DrivenApp>(std::vector<std::string>{
-        "--device", device, "--server", server.Url(), "--platform", GetParam(), "--locale", "en-US"});
+    return std::make_unique<DrivenApp>(std::vector<std::string>{"--device", device, "--server",
+                                                                server.Url(), "--platform",
+                                                                GetParam(), "--locale", "en-US"});
   }
 
   /// Empty when none has come after a good while.
@@ -43,14 +45,16 @@ class Faults : public support::ServerTest, public testing::WithParamInterface<co
   /// Gives the errors that were logged, of which none may be an exception.
   static std::vector<std::string> Errors(DrivenApp& app) {
     const std::vector<std::string> errors = app.Ask("state").at("errors");
-    EXPECT_THAT(errors, Not(Contains(testing::StartsWith(std::string(engine::Log::kCaughtPrefix)))));
+    EXPECT_THAT(errors,
+                Not(Contains(testing::StartsWith(std::string(engine::Log::kCaughtPrefix)))));
     return errors;
   }
 
   /// Through the library and the salon. Tells whether the photo was saved.
   static bool Play(DrivenApp& app) {
     app.Ask("home");
-    for (const char* step : {"wait 1", "tap MoreGamesButton", "wait 1", "focus off", "focus on"}) app.Ask(step);
+    for (const char* step : {"wait 1", "tap MoreGamesButton", "wait 1", "focus off", "focus on"})
+      app.Ask(step);
     const Json answer = app.Ask("photo");
     EXPECT_TRUE(answer.at("ok")) << answer;
     return answer.value("saved", false);
@@ -140,7 +144,8 @@ TEST_P(Faults, AKillLosesNeitherTheAccountNorThePreferences) {
     EXPECT_TRUE(app->Ask("home").at("ok"));
     EXPECT_THAT(Errors(*app), IsEmpty());
   }
-  std::cout << "| " << kills << " kills, of which " << in_mid_write << " left a file half written\n";
+  std::cout << "| " << kills << " kills, of which " << in_mid_write
+            << " left a file half written\n";
 }
 
 TEST_P(Faults, AFullDiskLeavesTheGamePlayable) {
@@ -167,7 +172,7 @@ TEST_P(Faults, AReadOnlyFolderLeavesTheGamePlayable) {
 }
 
 TEST_P(Faults, ADamagedFileLeavesTheGamePlayable) {
-  UseOnce();
+  const std::string account = UseOnce();
   const fs::path sound = folder.Path() / "sound";
   fs::copy(device, sound, fs::copy_options::recursive);
   // The pictures are many and alike, so they are damaged together.
@@ -193,10 +198,35 @@ TEST_P(Faults, ADamagedFileLeavesTheGamePlayable) {
         engine::Files::Write(file, bytes);
       }
       const App app = Start();
-      EXPECT_NE(Account(*app), "");
+      const std::string found = Account(*app);
+      EXPECT_NE(found, "");
+      if (kind.filename() != "key" && kind.filename() != "store") EXPECT_EQ(found, account);
       EXPECT_TRUE(Play(*app));
-      std::cout << kind << cut_short << Json(Errors(*app)).dump().substr(0, 400) << '\n';
+      Errors(*app);
     }
+  }
+}
+
+TEST_P(Faults, PreferencesThatMakeNoSenseLeaveTheGamePlayable) {
+  UseOnce();
+  const fs::path file = device / "com.example.kivo.hairsalon/prefs.json";
+  const Json sound = engine::ReadJsonFile(file);
+  const std::pair<int, const char*> nonsense[] = {{INT_MAX, "9223372036854775807"},
+                                                  {INT_MIN, "-9223372036854775808"},
+                                                  {-1, "{}"},
+                                                  {99, "../{0"}};
+  for (const auto& [number, text] : nonsense) {
+    SCOPED_TRACE(text);
+    Json prefs = sound;
+    for (const auto& entry : prefs.items()) {
+      // Another build's number would have the others thrown away unread.
+      if (entry.key().ends_with("LastBuildNumber")) continue;
+      entry.value() = entry.value().is_number() ? Json(number) : Json(text);
+    }
+    engine::Files::Write(file, engine::WireText(prefs));
+    const App app = Start();
+    EXPECT_TRUE(Play(*app));
+    Errors(*app);
   }
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 using drive::RandomPlayer;
-using engine::Clock::Frame;
 using engine::SceneObject;
+using engine::Clock::Frame;
 
 enum class Cloud { None, Sound, Moody };
 
@@ -60,9 +60,9 @@ class Hands : public support::GameTest, public testing::WithParamInterface<Setti
 
   std::vector<std::string> NotYetMet(const drive::Coverage& covered) const {
     std::vector<std::pair<std::string, std::string>> wanted{
-        {"scene", "Home"},      {"scene", "CharacterSelection"}, {"scene", "GamePlay"},
-        {"scene", "Snapshot"},  {"scene", "Languages"},          {"scene", "ForParents"},
-        {"tool", "HairSpray"},  {"during_slide", "swipe"},       {"gesture", "interrupted"}};
+        {"scene", "Home"},     {"scene", "CharacterSelection"}, {"scene", "GamePlay"},
+        {"scene", "Snapshot"}, {"scene", "Languages"},          {"scene", "ForParents"},
+        {"tool", "HairSpray"}, {"during_slide", "swipe"},       {"gesture", "interrupted"}};
     if (server) wanted.emplace_back("scene", "Library");
     std::vector<std::string> missing;
     for (const auto& [topic, name] : wanted) {
@@ -111,7 +111,8 @@ TEST_P(Hands, DoNoHarmAndLeaveTheRoadToAPhotoOpen) {
     ExpectNoHarm();
     if ((stretch + 1) % kStretchesBetweenPhotos == 0) EXPECT_TRUE(drive::Road::TakePhoto(*game));
   }
-  std::cout << "| Seed " << options.engine.seed << ", " << Frame() << " frames\n" << player.Covered().Text();
+  std::cout << "| Seed " << options.engine.seed << ", " << Frame() << " frames\n"
+            << player.Covered().Text();
   if (HasFailure()) return;
   EXPECT_THAT(NotYetMet(player.Covered()), testing::IsEmpty());
   EXPECT_TRUE(drive::Road::TakePhoto(*game));

@@ -25,7 +25,8 @@ constexpr double kGatewayWeight = 6;
 constexpr int kGazeFrames = 240;
 constexpr int kMostAimingTries = 40;
 constexpr std::array kAbsenceSeconds{0, 5, 600, 4000, 200'000};
-constexpr std::array kScrawls{"a", " ", "@.", "<b><size=900>", "{0}%s\\\"", "שלום (1)", "น้ำ😀é\n", "\xff\xc3"};
+constexpr std::array kScrawls{"a",         " ",        "@.",      "<b><size=900>",
+                              "{0}%s\\\"", "שלום (1)", "น้ำ😀é\n", "\xff\xc3"};
 
 bool IsSliding() {
   const auto& loader = KivoCore::ScreenLoader::instance;
@@ -33,7 +34,9 @@ bool IsSliding() {
 }
 
 /// Much of the game lies behind these, so they tire more slowly.
-bool IsGateway(const SceneObject& object) { return object.name == "Play" || object.name == "MenuToggle"; }
+bool IsGateway(const SceneObject& object) {
+  return object.name == "Play" || object.name == "MenuToggle";
+}
 
 bool LeadsOutOfSalon(const SceneObject& object) {
   return object.name == "HomeButton" || object.name == "CameraButton";
@@ -64,7 +67,8 @@ RandomPlayer::RandomPlayer(Harness& game, uint64_t seed, Company company)
 void RandomPlayer::Play(int frames) {
   for (const int64_t end = Clock::Frame() + frames; Clock::Frame() < end;) {
     const int64_t start = Clock::Frame();
-    if (std::exchange(_scene, Scenes::Active()) != &Scenes::Active() && OneIn(4)) _game.Frames(kGazeFrames);
+    if (std::exchange(_scene, Scenes::Active()) != &Scenes::Active() && OneIn(4))
+      _game.Frames(kGazeFrames);
     if (PlayScene::Current && start > _absorbed_until && OneIn(4)) {
       _absorbed_until = start + Between(0, kLongestAbsorptionFrames);
     }
@@ -99,7 +103,8 @@ void RandomPlayer::ChooseGesture() {
   for (const Gesture& gesture : kGestures) {
     weights.push_back(PlayScene::Current ? gesture.weight_in_salon : gesture.weight);
   }
-  const Gesture& gesture = kGestures[std::discrete_distribution(weights.begin(), weights.end())(_random)];
+  const Gesture& gesture =
+      kGestures[std::discrete_distribution(weights.begin(), weights.end())(_random)];
   Note("gesture", gesture.name);
   if (IsSliding()) Note("during_slide", gesture.name);
   (this->*gesture.make)();
@@ -129,7 +134,8 @@ RandomPlayer::Target RandomPlayer::Choose(std::vector<Ref<SceneObject>> objects)
   for (int tries = 0; tries < kMostAimingTries && !objects.empty(); ++tries) {
     const auto index = std::discrete_distribution(weights.begin(), weights.end())(_random);
     const Target target{objects[index], Within(*objects[index])};
-    const auto hits = Use<Stage>().ObjectsAt({target.at.x, static_cast<float>(Screen::Height()) - target.at.y});
+    const auto hits =
+        Use<Stage>().ObjectsAt({target.at.x, static_cast<float>(Screen::Height()) - target.at.y});
     if (!hits.empty() && hits.front()->IsWithin(*target.object)) return target;
     objects.erase(objects.begin() + index);
     weights.erase(weights.begin() + index);
@@ -259,7 +265,9 @@ void RandomPlayer::Release() {
   _game.Up();
 }
 
-Vec2 RandomPlayer::Anywhere() { return {Between(0, Screen::Width()), Between(0, Screen::Height())}; }
+Vec2 RandomPlayer::Anywhere() {
+  return {Between(0, Screen::Width()), Between(0, Screen::Height())};
+}
 
 Vec2 RandomPlayer::OnHer() {
   const auto strands = Harness::All<Hair>();
@@ -274,17 +282,21 @@ Vec2 RandomPlayer::Within(const SceneObject& object) {
   const Box box = object.World().Bounds(drawable ? drawable->Area() : object.Area());
   const Box screen = Screen::WorldArea();
   const Vec2 share = Vec2(Between(20, 80), Between(20, 80)) / 100.f;
-  return Harness::OnScreen(glm::mix(glm::max(box.min, screen.min), glm::min(box.max, screen.max), share));
+  return Harness::OnScreen(
+      glm::mix(glm::max(box.min, screen.min), glm::min(box.max, screen.max), share));
 }
 
-int RandomPlayer::Between(int least, int most) { return std::uniform_int_distribution(least, most)(_random); }
+int RandomPlayer::Between(int least, int most) {
+  return std::uniform_int_distribution(least, most)(_random);
+}
 
 void RandomPlayer::Note(const std::string& topic, const std::string& name, int64_t count) {
   _covered.topics[topic][name] += count;
 }
 
 void RandomPlayer::NoteState(int64_t frames) {
-  if (const auto scenes = Scenes::Loaded(); !scenes.empty()) Note("scene", scenes.back()->Name(), frames);
+  if (const auto scenes = Scenes::Loaded(); !scenes.empty())
+    Note("scene", scenes.back()->Name(), frames);
   if (!PlayScene::Current) return;
   Note("character", PlayScene::Current->ThemeName(), frames);
   Note("category", EnumName(PlayScene::Current->CurrentGameCategory()), frames);

@@ -27,7 +27,8 @@ bool IsIn(const std::string& scene) {
 void Reach(Harness& game, const std::string& scene, const std::function<void()>& step) {
   for (int steps = 0; !IsIn(scene); ++steps) {
     if (steps == kMostSteps) {
-      throw std::runtime_error(fmt::format("stuck in {} on the way to {}", Scenes::Active().Name(), scene));
+      throw std::runtime_error(
+          fmt::format("stuck in {} on the way to {}", Scenes::Active().Name(), scene));
     }
     IsCovered() ? game.Back() : step();
     game.Wait(kStepSeconds);
@@ -41,7 +42,8 @@ void TapIfThere(Harness& game, std::string_view path) {
 int CountPhotos(const Harness& game) {
   std::error_code missing;
   int count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(game.DeviceFolder() / "gallery", missing)) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(game.DeviceFolder() / "gallery", missing)) {
     count += entry.path().extension() == ".png";
   }
   return count;

@@ -13,7 +13,8 @@ constexpr size_t kMostChanges = 8, kMostAddedBytes = 64;
 const Json kOddNumbers = Json::parse(
     "[0, 1, -1, 2, 105, 0.5, 1e-40, 1e38, -1e38, 1e300, 2147483647, -2147483648, 4294967296,"
     " 9223372036854775807, -9223372036854775808]");
-const Json kOddValues = Json::parse(R"([null, true, false, [], {}, [null], "", "0", "1", "-1", "99", "nan",
+const Json kOddValues =
+    Json::parse(R"([null, true, false, [], {}, [null], "", "0", "1", "-1", "99", "nan",
     "inf", "1e38", "None", "{0}{1}{", "<size=99999>x", "<b><color=#f", "../../x", "file:///x",
     "{server}/files/missing.png", "{server}/files/dino.mp4", "{server}/files/library_en.json", "\u0000"])");
 

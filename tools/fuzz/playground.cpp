@@ -36,7 +36,8 @@ Playground::Playground() {
 
   _served.creatives = _served.files / "creatives/every_kind.json";
   _server.emplace(_served, [this](const server::Request& request) { return Reply(request); });
-  _game.emplace(app::Options{.device = _folder.Path(), .locale = "en-US", .server = _server->Url()});
+  _game.emplace(
+      app::Options{.device = _folder.Path(), .locale = "en-US", .server = _server->Url()});
   Log::SetListener([](Log::Level, std::string_view line) {
     if (!line.starts_with(Log::kCaughtPrefix)) return;
     fmt::print("{}\n", line);
@@ -53,7 +54,8 @@ std::optional<server::HttpReply> Playground::Reply(const server::Request& reques
     if (_answers.contains(name)) return server::HttpReply{.body = _answers.at(name)};
   }
   const std::string body = server::Answer(request, _served, _server->Url());
-  if (_replies.size() < kMostReplies) _replies.push_back(Replaced(body, _server->Url(), kServerMark));
+  if (_replies.size() < kMostReplies)
+    _replies.push_back(Replaced(body, _server->Url(), kServerMark));
   return server::HttpReply{.body = body};
 }
 
@@ -112,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(data, data + size);
   const uint64_t hash = std::hash<std::string>()(text);
   const bool play = hash % fuzz::kTextsForOnePlayed == 0;
-  Try(*fuzz::g_playground, fuzz::g_playground->Addressed(text), play ? std::optional(hash) : std::nullopt);
+  Try(*fuzz::g_playground, fuzz::g_playground->Addressed(text),
+      play ? std::optional(hash) : std::nullopt);
   return 0;
 }
 

@@ -7,7 +7,9 @@
 namespace fuzz {
 using namespace KivoCore::Creative;
 
-std::vector<std::string> Seeds(const Playground& playground) { return playground.Sent("creative_data"); }
+std::vector<std::string> Seeds(const Playground& playground) {
+  return playground.Sent("creative_data");
+}
 
 void Try(Playground& playground, const std::string& text, std::optional<uint64_t> play) {
   const std::vector<CreativeModelPtr> models = Serializable::CreativeParser::Parse(text);

@@ -9,7 +9,9 @@
 namespace fuzz {
 using namespace KivoCore::Library;
 
-std::vector<std::string> Seeds(const Playground& playground) { return playground.Sent("library_json"); }
+std::vector<std::string> Seeds(const Playground& playground) {
+  return playground.Sent("library_json");
+}
 
 void Try(Playground& playground, const std::string& text, std::optional<uint64_t> play) {
   auto data = KivoCore::Utils::TryLoadSerializableClassFromString<LibraryData>(text);
@@ -20,7 +22,8 @@ void Try(Playground& playground, const std::string& text, std::optional<uint64_t
   library.GetFeaturedGame();
   if (!play) return;
 
-  playground.Answer("get_library", engine::WireText({{"data", {{"result", "1"}, {"library_json", text}}}}));
+  playground.Answer("get_library",
+                    engine::WireText({{"data", {{"result", "1"}, {"library_json", text}}}}));
   playground.Resume();
   playground.Load("Home");
   LibraryManager::OpenScene(LibraryType::Regular, engine::Scenes::Mode::Replace);

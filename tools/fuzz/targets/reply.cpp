@@ -20,16 +20,18 @@ void ReadAs(const std::string& text) {
 
 std::vector<std::string> Seeds(const Playground& playground) {
   std::vector<std::string> seeds = playground.Replies();
-  seeds.emplace_back(R"({"data": {"result": "0", "status": "error", "error": "Duplicate install"}})");
-  seeds.emplace_back(R"({"data": {"result": "1", "device_token": "d", "user_token": "u", "jwt_passphrase": "k",
+  seeds.emplace_back(
+      R"({"data": {"result": "0", "status": "error", "error": "Duplicate install"}})");
+  seeds.emplace_back(
+      R"({"data": {"result": "1", "device_token": "d", "user_token": "u", "jwt_passphrase": "k",
       "user_jwt_passphrase": "k", "interval_override": "90", "game_data": "{\"a\": 1}"}})");
   return seeds;
 }
 
 void Try(Playground& playground, const std::string& text, std::optional<uint64_t> play) {
-  ReadAs<Response, RegisterDeviceResponse, SignupAnonResponse, RegisteInstallResponse, LoginResponse,
-         SignupLinkResponse, SendResetPasswordLinkResponse, GetGameDataResponse, Library::LibraryResponse,
-         Analytics::AnalyticsResponse>(text);
+  ReadAs<Response, RegisterDeviceResponse, SignupAnonResponse, RegisteInstallResponse,
+         LoginResponse, SignupLinkResponse, SendResetPasswordLinkResponse, GetGameDataResponse,
+         Library::LibraryResponse, Analytics::AnalyticsResponse>(text);
   if (!play) return;
 
   playground.Answer("*", text);
