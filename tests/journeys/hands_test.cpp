@@ -5,8 +5,11 @@
 #include "drive/random_player.h"
 #include "drive/road.h"
 #include "engine/base/clock.h"
+#include "library/scene/library_manager.h"
 #include "salon_model/accessories/item_user.h"
+#include "salon_model/character/character.h"
 #include "salon_play/styling/tool_in_hand.h"
+#include "shell/sound/sound_manager.h"
 #include "support/long_run.h"
 #include "support/test_server.h"
 
@@ -32,7 +35,7 @@ constexpr int kUsualFrames = 4000, kStretchFrames = 500;
 /// What the server does is not in step with the frames, so a run goes on until it has been
 /// everywhere, and fails when that takes longer than this.
 constexpr int kMostFramesToGetEverywhere = 80'000;
-constexpr int kStretchesBetweenPhotos = 30;
+constexpr int kStretchesBetweenPhotos = 10;
 
 class Hands : public support::GameTest, public testing::WithParamInterface<Setting> {
  protected:
@@ -63,12 +66,15 @@ class Hands : public support::GameTest, public testing::WithParamInterface<Setti
         {"scene", "Home"},     {"scene", "CharacterSelection"}, {"scene", "GamePlay"},
         {"scene", "Snapshot"}, {"scene", "Languages"},          {"scene", "ForParents"},
         {"tool", "HairSpray"}, {"during_slide", "swipe"},       {"gesture", "interrupted"}};
-    if (server) wanted.emplace_back("scene", "Library");
+    if (server)
+      wanted.insert(
+          wanted.end(),
+          {{"scene", "Library"}, {"parent", "form"}, {"window", "CreativePopupCrossPromotion"}});
     std::vector<std::string> missing;
     for (const auto& [topic, name] : wanted) {
       if (!covered.Has(topic, name)) missing.push_back(name);
     }
-    for (const char* topic : {"tool", "worn", "window"}) {
+    for (const char* topic : {"tool", "worn", "category"}) {
       if (!covered.topics.contains(topic) || covered.topics.at(topic).size() < 3) {
         missing.push_back(std::string("three of ") + topic);
       }
@@ -86,12 +92,29 @@ class Hands : public support::GameTest, public testing::WithParamInterface<Setti
     game->Frames(2);
     EXPECT_TRUE(game->All<ToolInHand>().empty()) << "a tool outlived its touch";
     EXPECT_TRUE(game->All<ItemUser>().empty()) << "an accessory outlived its drag";
+    for (const auto& [channel, player] : KivoCore::SoundManager::instance->AudioSources()) {
+      EXPECT_FALSE(player->Loop() && player->Playing())
+          << "a sound outlived its touch, on " << channel;
+    }
     for (const SceneObject* top : engine::Scenes::Tops()) {
       top->Visit(SceneObject::Search::ActiveOnly, [](const SceneObject& object) {
         const engine::Vec2 centre = object.WorldBounds().Centre();
         EXPECT_TRUE(std::isfinite(centre.x + centre.y)) << object.Path() << " is nowhere";
       });
     }
+  }
+
+  /// At home nothing is left of where the player has been, and the game can be played through.
+  void ExpectOpenRoad() {
+    drive::Road::GoHome(*game);
+    for (const auto& player : engine::Scenes::Kept().Top().GetAllBelow<engine::AudioPlayer>()) {
+      EXPECT_FALSE(player->Muted()) << player->Label();
+    }
+    EXPECT_FALSE(engine::Scenes::Kept().Top().Find("Canvas"));
+    EXPECT_TRUE(game->All<Character>().empty());
+    EXPECT_FALSE(KivoCore::Library::LibraryManager::IsSceneOpen());
+    EXPECT_TRUE(drive::Road::TakePhoto(*game));
+    ExpectNoHarm();
   }
 
   std::optional<support::TestServer> server;
@@ -109,14 +132,13 @@ TEST_P(Hands, DoNoHarmAndLeaveTheRoadToAPhotoOpen) {
     ChangeServersMood(stretch);
     player.Play(kStretchFrames);
     ExpectNoHarm();
-    if ((stretch + 1) % kStretchesBetweenPhotos == 0) EXPECT_TRUE(drive::Road::TakePhoto(*game));
+    if ((stretch + 1) % kStretchesBetweenPhotos == 0) ExpectOpenRoad();
   }
   std::cout << "| Seed " << options.engine.seed << ", " << Frame() << " frames\n"
             << player.Covered().Text();
   if (HasFailure()) return;
   EXPECT_THAT(NotYetMet(player.Covered()), testing::IsEmpty());
-  EXPECT_TRUE(drive::Road::TakePhoto(*game));
-  ExpectNoHarm();
+  ExpectOpenRoad();
 }
 
 INSTANTIATE_TEST_SUITE_P(
