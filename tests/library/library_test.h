@@ -81,7 +81,7 @@ class LibraryTest : public ServerTest {
 
   /// From here on `analytics` hears the library.
   void AwaitRefresh() {
-    LibraryAnalytics::Current = &analytics;
+    if (overhear) LibraryAnalytics::Current = &analytics;
     ASSERT_TRUE(game->WaitUntil(
         [] { return Data().IsReady() && !Data().IsDownloadEverythingInProgress(); }, 120));
   }
@@ -138,6 +138,8 @@ class LibraryTest : public ServerTest {
   }
 
   HeardAnalytics analytics;
+  /// Off, the library reports to the game's own analytics.
+  bool overhear = true;
 };
 
 }  // namespace support

@@ -18,7 +18,7 @@ using engine::Json;
 class MarketingTest : public LibraryTest {
  protected:
   MarketingTest() {
-    LibraryAnalytics::Current = nullptr;
+    overhear = false;
     AddResource("scenes/CharacterSelection.json", "{}");
     AddResource("scenes/GamePlay.json", "{}");
     AddResource("scenes/Snapshot.json",

@@ -34,7 +34,7 @@ std::optional<SceneName> RoleOf(const std::string& gameSceneName) {
 
 void AnalyticsManager::OnCreate() {
   if (!ClaimInstance(Instance, *this)) return;
-  if (!Current) Current = this;
+  Current = this;
   Scenes::OnLoaded().Subscribe(*this, &AnalyticsManager::OnSceneLoaded);
   Scenes::OnUnloaded().Subscribe(*this, &AnalyticsManager::OnSceneUnloded);
 }
