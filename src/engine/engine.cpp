@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -41,9 +43,18 @@ struct EngineSettings {
   }
 };
 
+/// Left to itself, glibc takes ever larger blocks from heaps that it does not shrink, one for each
+/// thread. Pixels and samples come and go in large blocks, on many threads.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kLargeBytes = 256 << 10;
+  ::mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
 void AdvanceClock() {
   if (g_options.headless) {
-    Services::Settle(kHeadlessFrameSeconds);
+    if (g_options.settle) Services::Settle(kHeadlessFrameSeconds);
     Clock::Advance(kHeadlessFrameSeconds, kHeadlessFrameSeconds);
     return;
   }
@@ -73,6 +84,7 @@ void RunFirstFrames() {
 Engine::Engine(EngineOptions options) {
   g_options = std::move(options);
   g_quit = false;
+  ReturnLargeBlocksWhenFreed();
   Random::Seed(g_options.seed);
   try {
     Resources::CheckSettingOverrides();

@@ -25,6 +25,8 @@ struct EngineOptions {
   /// A headless frame is laid out and batched, but rasterized only when this is set or its pixels
   /// are read.
   bool draw_always = false;
+  /// A headless frame first gives unfinished transfers and decoding up to its length in real time.
+  bool settle = true;
   /// Without it every transfer fails at once.
   bool network = true;
 };

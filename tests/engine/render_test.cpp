@@ -1,4 +1,5 @@
 
+#include "engine/data/files.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_root.h"
@@ -65,6 +66,39 @@ TEST_F(RenderTest, APageGoesWithItsLastSprite) {
   EXPECT_EQ(Texture::Alive().count, before + 1);
   sprite = {};
   EXPECT_EQ(Texture::Alive().count, before);
+}
+
+TEST_F(RenderTest, APageIsReadInFullOnceItIsDrawnLargeEnoughToTell) {
+  const auto full = folder.Path() / "full.png", half = folder.Path() / "half.png";
+  Files::Write(full, Bitmap(Size(64), {1, 0, 0, 1}).EncodePng());
+  Files::Write(half, Bitmap(Size(32), {0, 1, 0, 1}).EncodePng());
+  SceneObject& picture = Spawn(R"({"rect": {"size": 44}, "components": {"RawImage": {}}})", root);
+  picture.Get<RawImage>()->texture = Texture::FromPage(full, half, Size(64));
+  EXPECT_EQ(PixelAt(0, 0), "00FF00");
+  picture.SetExtent(Vec2(47));
+  EXPECT_EQ(PixelAt(0, 0), "FF0000");
+}
+
+TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
+  const TexturePtr icon = Texture::Changing(Size(1));
+  const auto lefts_by_run = [&](float step) {
+    Batch batch;
+    for (const float x : {0.0f, step, 2 * step}) {
+      batch.Add(nullptr, MakeQuad({{x, 0}, {x + 10, 10}}, {}, kWhite));
+      batch.Add(icon, MakeQuad({{x + 1, 1}, {x + 9, 9}}, {}, kWhite));
+    }
+    std::vector<std::vector<float>> runs;
+    for (const Batch::Run& run : batch.Runs()) {
+      runs.emplace_back();
+      for (size_t quad = run.first_quad; std::ssize(runs.back()) < run.quad_count; ++quad) {
+        runs.back().push_back(batch.Vertices().at(quad * 4).position.x);
+      }
+    }
+    return runs;
+  };
+  using Runs = std::vector<std::vector<float>>;
+  EXPECT_EQ(lefts_by_run(20), (Runs{{0, 20, 40}, {1, 21, 41}}));
+  EXPECT_EQ(lefts_by_run(5), (Runs{{0}, {1}, {5}, {6}, {10}, {11}}));
 }
 
 TEST(Bitmap, SurvivesBothFormatsAndRefusesDamagedOrHugeOnes) {

@@ -27,8 +27,7 @@ void GameTest::Launch(app::Game::Begin begin) {
   game.emplace(options, begin, network);
   if (begin == app::Game::Begin::FirstScene) SkipWelcomeUnlessWanted();
   if (!options.server.empty()) return;
-  game->ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null",
-                      "] result[Error]", "_initSafeCounter reached max value!"});
+  game->ExcuseMissingServer();
 }
 
 void GameTest::SkipWelcomeUnlessWanted() const {

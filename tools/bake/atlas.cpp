@@ -48,8 +48,10 @@ Json BakeAtlas(const std::string& name, const std::vector<Recipe>& recipes, cons
   };
   const auto finish_page = [&](const Image& page) {
     const std::string file = fmt::format("atlas/{}_{}.png", name, pages.size());
+    const std::string half = fmt::format("atlas/{}_{}.half.png", name, pages.size());
     WriteFile(out / file, page.ToPng());
-    pages.push_back({{"file", file}, {"size", {page.width, page.height}}});
+    WriteFile(out / half, page.Halved().ToPng());
+    pages.push_back({{"file", file}, {"half", half}, {"size", {page.width, page.height}}});
   };
 
   std::vector<Sprite> sprites;

@@ -93,7 +93,8 @@ Json ReadLedger(const fs::path& file) {
 bool IsCurrent(const Json& baked, const Atlas& atlas, const fs::path& out) {
   return baked.is_object() && baked["hash"] == atlas.hash &&
          std::ranges::all_of(baked["pages"], [&](const Json& page) {
-           return fs::exists(out / page["file"].get<std::string>());
+           return fs::exists(out / page["file"].get<std::string>()) &&
+                  fs::exists(out / page["half"].get<std::string>());
          });
 }
 
@@ -175,7 +176,9 @@ Summary Bake(const fs::path& content, const fs::path& out) {
   const Json index = SpriteIndex(atlases);
   files["sprites.json"] = index.dump();
   std::set<std::string> written;
-  for (const Json& page : index["pages"]) written.insert(page["file"].get<std::string>());
+  for (const Json& page : index["pages"]) {
+    for (const char* key : {"file", "half"}) written.insert(page[key].get<std::string>());
+  }
   for (const auto& [path, bytes] : files) {
     WriteFile(out / path, bytes);
     written.insert(path);

@@ -36,6 +36,21 @@ Image Image::Cropped(const PixelRect& rect) const {
   return part;
 }
 
+Image Image::Halved() const {
+  Image half(width / 2, height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const auto part = [&](int dx, int dy) {
+          return At(2 * x + dx, 2 * y + dy) >> shift & 0xFF;
+        };
+        half.At(x, y) |= (part(0, 0) + part(1, 0) + part(0, 1) + part(1, 1) + 2) / 4 << shift;
+      }
+    }
+  }
+  return half;
+}
+
 void Image::Paste(const Image& other, int x, int y, int padding) {
   for (int row = -padding; row < other.height + padding; ++row) {
     for (int column = -padding; column < other.width + padding; ++column) {

@@ -28,6 +28,8 @@ struct Image {
   /// What is drawn, with one clear pixel round it where there is room, so that filtering fades out.
   PixelRect DrawnRect() const;
   Image Cropped(const PixelRect& rect) const;
+  /// The next smaller mip level.
+  Image Halved() const;
 
   /// Copies `other` to (x, y) and repeats its edge pixels for `padding` more on every side.
   void Paste(const Image& other, int x, int y, int padding);

@@ -59,8 +59,13 @@ Harness::~Harness() {
   Log::SetListener({});
 }
 
+void Harness::ExcuseMissingServer() {
+  ExcuseErrors({"(safeTimer > MAX_TIME_TO_WAIT", "SendRequest: url[", "responseText is null",
+                "] result[Error]", "_initSafeCounter reached max value!"});
+}
+
 void Harness::Frames(int count) {
-  for (int i = 0; i < count; ++i) _game->RunFrame();
+  for (int i = 0; i < count; ++i) RunFrame();
 }
 
 void Harness::Wait(double seconds) {

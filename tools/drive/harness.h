@@ -83,6 +83,11 @@ class Harness : public engine::Referable {
   std::vector<std::string> TakeOpened() { return std::exchange(_opened, {}); }
   /// From now on a line that holds one of these texts is no error.
   void ExcuseErrors(std::vector<std::string> texts) { _excused = std::move(texts); }
+  /// Excuses what the game says when it reaches no server.
+  void ExcuseMissingServer();
+
+ protected:
+  virtual void RunFrame() { _game->RunFrame(); }
 
  private:
   std::vector<std::string> _excused;

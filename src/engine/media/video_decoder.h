@@ -36,11 +36,17 @@ class VideoDecoder {
   std::optional<Frame> Take(double time);
   /// Drops the frames that are ready and begins again with the first.
   void Rewind();
+  /// Gives up its pictures and its codec, some twenty megabytes. The next `Take` wakes it, and it
+  /// works its way back to where it was.
+  void Rest();
   /// It could have more frames ready than it has.
   bool Behind() const;
 
  private:
   void Run(const std::stop_token& stop, const MediaBytes& bytes);
+  /// From the first picture to the last, or until the pass is given up.
+  void Pass(const std::stop_token& stop, const MediaBytes& bytes, int64_t first_wanted);
+  void GiveUpPass();
   /// Waits for room. False when the pass was given up.
   bool Offer(const std::stop_token& stop, Frame frame);
 
@@ -48,7 +54,10 @@ class VideoDecoder {
   std::condition_variable_any _room;
   std::deque<Frame> _ready;
   Summary _summary;
-  bool _rewind = false;
+  /// The number of the frame that `Take` gives next.
+  int64_t _next = 0;
+  bool _given_up = false;
+  bool _resting = false;
   std::jthread _thread;  // last, so that it is joined first
 };
 

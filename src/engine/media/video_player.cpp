@@ -16,6 +16,8 @@ namespace {
 const ComponentType<VideoPlayer> kType;
 
 constexpr double kAnyTime = std::numeric_limits<double>::infinity();
+/// A video that stays paused so long gives its memory back.
+constexpr double kRestAfterSeconds = 0.25;
 
 MediaBytes Share(std::string bytes) {
   return std::make_shared<const std::string>(std::move(bytes));
@@ -34,6 +36,8 @@ struct VideoPlayer::Playback {
   /// The frame on show, without its pixels. Empty between a rewind and the first picture.
   std::optional<VideoDecoder::Frame> shown;
   int steps_due = 0;
+  bool was_played = false;
+  double paused_seconds = 0;
 
   ~Playback() { Silence(); }
 
@@ -129,7 +133,7 @@ void VideoPlayer::Play() {
   Prepare();
   if (!_playback || _wants_to_play) return;
   if (_playback->AtEnd()) _playback->StartOver();
-  _wants_to_play = true;
+  _wants_to_play = _playback->was_played = true;
   _start_announced = false;
 }
 
@@ -199,6 +203,9 @@ void VideoPlayer::AdvancePlayback() {
     --playback.steps_due;
     playback.time = playback.shown->start;
   }
+  const bool paused = !_wants_to_play && playback.was_played && playback.steps_due == 0;
+  playback.paused_seconds = paused ? playback.paused_seconds + Clock::Delta() : 0;
+  if (playback.paused_seconds > kRestAfterSeconds) playback.decoder->Rest();
   if (!_wants_to_play || !Live()) return;
 
   playback.steps_due = 0;

@@ -67,6 +67,35 @@ void SetClip(const std::optional<Box>& clip) {
   glScissor(min.x, min.y, size.x, size.y);
 }
 
+/// Whether a quad of the run is so large on screen that the first mip level is the nearest, which
+/// it is below the square root of 2 texels to a pixel.
+bool SamplesFullSize(const Batch& batch, const Batch::Run& run) {
+  const Vec2 texels(run.texture->Extent());
+  const float pixels_per_unit = static_cast<float>(Screen::Height()) / Screen::kWorldHeight;
+  for (size_t quad = run.first_quad; quad < size_t(run.first_quad + run.quad_count); ++quad) {
+    const Batch::PackedVertex* corners = &batch.Vertices()[quad * 4];
+    const auto density_towards = [&](const Batch::PackedVertex& corner) {
+      return glm::length((corner.uv - corners->uv) * texels) /
+             glm::length((corner.position - corners->position) * pixels_per_unit);
+    };
+    if (glm::length(Vec2(density_towards(corners[1]), density_towards(corners[3]))) < 2)
+      return true;
+  }
+  return false;
+}
+
+/// A software driver compiles anew for each kind of texture that it meets, and tells them by their
+/// filter and by which sides are powers of two. Drawn once at the start, this spares later frames.
+Batch EveryKindOfTexture() {
+  Batch batch;
+  const Quad unseen = MakeQuad({}, {}, kClear);
+  for (const Size size : {Size(4, 4), Size(4, 6), Size(6, 4), Size(6, 6)}) {
+    batch.Add(Texture::FromBitmap(Bitmap(size)), unseen);
+  }
+  for (const Size size : {Size(4, 4), Size(6, 6)}) batch.Add(Texture::Changing(size), unseen);
+  return batch;
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) {
@@ -94,7 +123,8 @@ Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
-  Upload(*_white, _white->Pixels(), 0);
+  Upload(*_white, {&_white->Pixels(), 1});
+  Draw(EveryKindOfTexture());
 }
 
 Rasterizer::~Rasterizer() { g_context_alive = false; }
@@ -133,38 +163,51 @@ Bitmap Rasterizer::ReadPixels() {
 }
 
 void Rasterizer::Upload(const Batch& batch) {
+  for (const Batch::Run& run : batch.Runs()) {
+    if (!run.texture || !run.texture->_halved || !SamplesFullSize(batch, run)) continue;
+    run.texture->_halved = false;
+    run.texture->_changed = true;
+  }
   // A new scene brings several pages at once, so they are decoded side by side.
   std::vector<std::pair<Texture*, std::future<std::vector<Bitmap>>>> decoding;
   for (const Batch::Run& run : batch.Runs()) {
     Texture* texture = run.texture.get();
     if (!texture || !std::exchange(texture->_changed, false)) continue;
     if (texture->_kind == Texture::Kind::Changing) {
-      Upload(*texture, texture->_bitmap, 0);
+      Upload(*texture, {&texture->_bitmap, 1});
     } else {
       decoding.emplace_back(texture, std::async(std::launch::async, &Texture::MipLevels, texture));
     }
   }
   for (auto& [texture, decoded] : decoding) {
     try {
-      int level = 0;
-      for (const Bitmap& pixels : decoded.get()) Upload(*texture, pixels, level++);
+      Upload(*texture, decoded.get());
     } catch (const DataError& error) {
-      Log::Error(fmt::format("{}: {}", texture->_file.string(), error.what()));
-      Upload(*texture, Bitmap(Size(1)), 0);
+      Log::Error(fmt::format("{}: {}", texture->File().string(), error.what()));
+      Upload(*texture, std::array{Bitmap(Size(1))});
     }
   }
 }
 
-void Rasterizer::Upload(Texture& texture, const Bitmap& pixels, int level) {
-  if (texture._gpu_name == 0) glGenTextures(1, &texture._gpu_name);
+void Rasterizer::Upload(Texture& texture, std::span<const Bitmap> levels) {
+  const Size size = levels.front().size;
+  const auto count = static_cast<GLint>(levels.size());
+  if (std::exchange(texture._gpu_size, size) != size) {
+    glDeleteTextures(1, &texture._gpu_name);
+    glGenTextures(1, &texture._gpu_name);
+    glBindTexture(GL_TEXTURE_2D, texture._gpu_name);
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   glBindTexture(GL_TEXTURE_2D, texture._gpu_name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  texture._kind == Texture::Kind::Changing ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.pixels.data());
+  for (GLint level = 0; level < count; ++level) {
+    const Bitmap& pixels = levels[level];
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.pixels.data());
+  }
 }
 
 void Rasterizer::ReserveIndices(size_t quad_count) {

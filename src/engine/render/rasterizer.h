@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/base/service.h"
 #include "engine/render/batch.h"
 
@@ -21,7 +23,7 @@ class Rasterizer : public Service {
 
  private:
   void Upload(const Batch& batch);
-  static void Upload(Texture& texture, const Bitmap& pixels, int level);
+  static void Upload(Texture& texture, std::span<const Bitmap> levels);
   void ReserveIndices(size_t quad_count);
 
   TexturePtr _white;

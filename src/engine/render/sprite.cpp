@@ -36,8 +36,11 @@ class SpriteIndex : public Service {
     Page& page = _pages[entry.page];
     sprite->texture = page.alive.lock();
     if (!sprite->texture) {
-      const auto file = Resources::Find("", page.file, {""});
-      page.alive = sprite->texture = Texture::FromPage(file.value_or(page.file), page.size);
+      const auto locate = [](const std::string& file) {
+        return Resources::Find("", file, {""}).value_or(file);
+      };
+      page.alive = sprite->texture =
+          Texture::FromPage(locate(page.file), locate(page.half), page.size);
     }
     entry.alive = sprite;
     return sprite;
@@ -54,7 +57,7 @@ class SpriteIndex : public Service {
 
  private:
   struct Page {
-    std::string file;
+    std::string file, half;
     Size size;
     std::weak_ptr<Texture> alive;
   };
@@ -66,7 +69,9 @@ class SpriteIndex : public Service {
 
   void Read(const Json& index) {
     for (const Json& page : index.at("pages")) {
-      _pages.push_back({.file = page.at("file"), .size = Size(PairAt(page.at("size"), 0))});
+      _pages.push_back({.file = page.at("file"),
+                        .half = page.at("half"),
+                        .size = Size(PairAt(page.at("size"), 0))});
     }
     for (const Json& sprite : index.at("sprites")) {
       Entry entry = ReadSprite(sprite);

@@ -28,9 +28,11 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   return texture;
 }
 
-TexturePtr Texture::FromPage(std::filesystem::path file, Size size) {
+TexturePtr Texture::FromPage(std::filesystem::path file, std::filesystem::path half, Size size) {
   TexturePtr texture = Make(Kind::Page, size);
   texture->_file = std::move(file);
+  texture->_half_file = std::move(half);
+  texture->_halved = true;
   return texture;
 }
 
@@ -61,11 +63,12 @@ Texture::Census Texture::Alive() { return g_census; }
 std::vector<Bitmap> Texture::MipLevels() const {
   std::vector<Bitmap> levels;
   if (_kind == Kind::Page) {
-    levels.push_back(Bitmap::Decode(Files::Read(_file).value_or("")));
+    levels.push_back(Bitmap::Decode(Files::Read(File()).value_or("")));
   } else {
     levels.emplace_back(_bitmap).Premultiply();
   }
-  for (int left = _kind == Kind::Page ? kPageMipLevels : kPictureMipLevels; left > 0; --left) {
+  const int last = _kind == Kind::Page ? kPageMipLevels : kPictureMipLevels;
+  for (int level = _halved ? 1 : 0; level < last; ++level) {
     if (levels.back().size.x < 2 || levels.back().size.y < 2) break;
     levels.push_back(levels.back().Halved());
   }

@@ -17,8 +17,10 @@ class Texture {
  public:
   /// An ordinary picture, which `Pixels` gives back unchanged.
   static TexturePtr FromBitmap(Bitmap bitmap);
-  /// A baked page with premultiplied alpha. The file is not read until it is needed.
-  static TexturePtr FromPage(std::filesystem::path file, Size size);
+  /// A baked page with premultiplied alpha. No file is read until it is needed, and `half`, the
+  /// same at half the size, stands in for as long as nothing on the page is drawn large enough to
+  /// tell.
+  static TexturePtr FromPage(std::filesystem::path file, std::filesystem::path half, Size size);
   /// For pixels that keep changing, such as glyphs or video: premultiplied and without mipmaps.
   static TexturePtr Changing(Size size);
 
@@ -46,14 +48,17 @@ class Texture {
   friend class Rasterizer;
   enum class Kind { Picture, Page, Changing };
   static TexturePtr Make(Kind kind, Size size);
+  const std::filesystem::path& File() const { return _halved ? _half_file : _file; }
   /// Premultiplied, largest first. Safe beside the main thread; throws `DataError`.
   std::vector<Bitmap> MipLevels() const;
 
   Kind _kind = Kind::Picture;
   Size _size{0};
   Bitmap _bitmap;
-  std::filesystem::path _file;
+  std::filesystem::path _file, _half_file;
+  bool _halved = false;
   unsigned _gpu_name = 0;
+  Size _gpu_size{0};
   bool _changed = true;
 };
 
