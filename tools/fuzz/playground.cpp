@@ -36,8 +36,11 @@ Playground::Playground() {
 
   _served.creatives = _served.files / "creatives/every_kind.json";
   _server.emplace(_served, [this](const server::Request& request) { return Reply(request); });
-  _game.emplace(
-      app::Options{.device = _folder.Path(), .locale = "en-US", .server = _server->Url()});
+  const char* platform = std::getenv("SALON_PLATFORM");
+  _game.emplace(app::Options{.device = _folder.Path(),
+                             .platform = platform ? platform : "android",
+                             .locale = "en-US",
+                             .server = _server->Url()});
   Log::SetListener([](Log::Level, std::string_view line) {
     if (!line.starts_with(Log::kCaughtPrefix)) return;
     fmt::print("{}\n", line);
