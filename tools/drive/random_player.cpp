@@ -128,6 +128,7 @@ RandomPlayer::Target RandomPlayer::Aim() {
 
 RandomPlayer::Target RandomPlayer::Choose(std::vector<Ref<SceneObject>> objects) {
   std::vector<double> weights;
+  weights.reserve(objects.size());
   for (const auto& object : objects) {
     weights.push_back((IsGateway(*object) ? kGatewayWeight : 1.0) / (1 + _presses[object->Path()]));
   }
