@@ -132,12 +132,15 @@ TEST_P(SharedAreaTest, LowMemoryEmptiesTheCachesExceptOnAndroid) {
   EXPECT_EQ(Files().TryLoadSharedTexture("cat") == before, options.platform == "android");
 }
 
-TEST_P(SharedAreaTest, BytesThatAreNoImageGiveNoTexture) {
+TEST_P(SharedAreaTest, BytesThatAreNoImageGiveNoTextureAndMakeWayForGoodOnes) {
   Files().SaveSharedTexture("junk", "no image");
   EXPECT_FALSE(Files().TryLoadSharedTexture("junk"));
+  EXPECT_FALSE(Files().SharedTextureExists("junk"));
+  Files().SaveSharedTexture("junk", "no image");
   Load("junk");
   ASSERT_TRUE(Answered(1));
   EXPECT_FALSE(loaded[0]);
+  EXPECT_FALSE(Files().SharedTextureExists("junk"));
   EXPECT_THAT(game->TakeErrors(), Contains(HasSubstr("junk.png")));
 }
 

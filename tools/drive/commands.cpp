@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "drive/inspect.h"
+#include "drive/random_player.h"
+#include "drive/road.h"
 #include "drive/stores.h"
 #include "engine/base/clock.h"
 #include "engine/data/json.h"
@@ -86,6 +88,13 @@ void Salon(Harness&, const Arguments& arguments, Json&) {
   Scenes::Load("GamePlay");
 }
 
+void Fumble(Harness& harness, const Arguments& arguments, Json& answer) {
+  const auto [seed, frames] = arguments.Numbers<2>();
+  RandomPlayer player(harness, static_cast<int>(seed), RandomPlayer::Company::Alone);
+  player.Play(static_cast<int>(frames));
+  answer["covered"] = player.Covered().topics;
+}
+
 using Command = void (*)(Harness&, const Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands{
@@ -104,6 +113,9 @@ const std::map<std::string, Command> kCommands{
     {"hide", [](auto&, auto& args, auto&) { args.Object()->Deactivate(); }},
     {"background", Background},
     {"salon", Salon},
+    {"fumble", Fumble},
+    {"home", [](auto& game, auto&, auto&) { Road::GoHome(game); }},
+    {"photo", [](auto& game, auto&, auto& answer) { answer["saved"] = Road::TakePhoto(game); }},
     {"find",
      [](auto&, auto& args, auto& answer) { answer["objects"] = DescribeObjects(args.Text()); }},
     {"state", State},

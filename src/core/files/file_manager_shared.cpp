@@ -82,7 +82,10 @@ TexturePtr FileManager::TryLoadSharedTexture(const std::string& textureName) {
                                  ? AndroidFileManager::Instance->GetTexture2D(textureName)
                                  : LoadFile("TryLoadSharedTexture", textureName,
                                             GetSharedTexturePathFromName(textureName));
-  if (!texture) return nullptr;
+  if (!texture) {
+    DeleteSharedTexture(textureName, false);  // Or it would never be downloaded again.
+    return nullptr;
+  }
   texture->name = "SharedTexture_" + textureName;
   return _cachedSharedTextures[textureName] = texture;
 }
@@ -130,6 +133,8 @@ Routine FileManager::TryLoadSharedTextureAsyncInternal(std::string textureName,
   if (texture) {
     texture->name = "SharedTexture_Async_" + textureName;
     _cachedSharedTextures[textureName] = texture;
+  } else {
+    DeleteSharedTexture(textureName, false);
   }
   request->isDone = true;
   _sharedTexturesAsyncLoadingInProgress.erase(textureName);

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/base/log.h"
@@ -13,6 +17,11 @@ namespace engine::Files {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr const char* kTemporaryEnding = ".unfinished";
+
+std::mutex g_sweep_mutex;
+std::set<fs::path> g_swept;
+
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -20,6 +29,18 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+/// Deletes the temporaries that killed writers have left, once for each folder.
+void SweepOnce(const fs::path& folder) {
+  const std::lock_guard lock(g_sweep_mutex);
+  if (!g_swept.insert(folder).second) return;
+  std::error_code ignored;
+  for (const fs::path& file : fs::directory_iterator(folder, ignored)) {
+    const std::string writer = file.stem().extension();
+    if (file.extension() != kTemporaryEnding || writer.empty()) continue;
+    if (::kill(std::atoi(&writer[1]), 0) != 0 && errno == ESRCH) fs::remove(file, ignored);
+  }
 }
 
 }  // namespace
@@ -42,8 +63,9 @@ std::optional<std::string> ReadIfPresent(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes, Access access) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  SweepOnce(file.parent_path());
   // Sibling apps and errands may write one file at once, so each thread has its own temporary.
-  const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::gettid());
+  const fs::path temporary = fmt::format("{}.{}{}", file.string(), ::gettid(), kTemporaryEnding);
   const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                                 access == Access::OwnerOnly ? 0600 : 0666);
   const bool written = descriptor >= 0 && WriteAll(descriptor, bytes) &&
