@@ -133,8 +133,8 @@ void Rasterizer::Release(unsigned texture_name) {
   if (g_context_alive) glDeleteTextures(1, &texture_name);
 }
 
-void Rasterizer::Draw(const Batch& batch) {
-  Upload(batch);
+void Rasterizer::Draw(const Batch& batch, Detail detail) {
+  Upload(batch, detail);
   const auto& vertices = batch.Vertices();
   ReserveIndices(vertices.size() / 4);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertices[0])),
@@ -162,30 +162,48 @@ Bitmap Rasterizer::ReadPixels() {
   return screen;
 }
 
-void Rasterizer::Upload(const Batch& batch) {
+void Rasterizer::Upload(const Batch& batch, Detail detail) {
   for (const Batch::Run& run : batch.Runs()) {
     if (!run.texture || !run.texture->_halved || !SamplesFullSize(batch, run)) continue;
     run.texture->_halved = false;
-    run.texture->_changed = true;
+    if (!run.texture->_changed) _sharpening.push_back(Decode(run.texture));
   }
   // A new scene brings several pages at once, so they are decoded side by side.
-  std::vector<std::pair<Texture*, std::future<std::vector<Bitmap>>>> decoding;
+  std::vector<Decoding> missing;
   for (const Batch::Run& run : batch.Runs()) {
-    Texture* texture = run.texture.get();
-    if (!texture || !std::exchange(texture->_changed, false)) continue;
-    if (texture->_kind == Texture::Kind::Changing) {
-      Upload(*texture, {&texture->_bitmap, 1});
+    if (!run.texture || !std::exchange(run.texture->_changed, false)) continue;
+    if (run.texture->_kind == Texture::Kind::Changing) {
+      Upload(*run.texture, {&run.texture->_bitmap, 1});
     } else {
-      decoding.emplace_back(texture, std::async(std::launch::async, &Texture::MipLevels, texture));
+      missing.push_back(Decode(run.texture));
     }
   }
-  for (auto& [texture, decoded] : decoding) {
-    try {
-      Upload(*texture, decoded.get());
-    } catch (const DataError& error) {
-      Log::Error(fmt::format("{}: {}", texture->File().string(), error.what()));
-      Upload(*texture, std::array{Bitmap(Size(1))});
-    }
+  for (Decoding& decoding : missing) Upload(decoding);
+
+  if (detail == Detail::Exact) {
+    for (Decoding& decoding : std::exchange(_sharpening, {})) Upload(decoding);
+  } else if (!_sharpening.empty() && missing.empty()) {
+    // One a frame, since sending a full page takes time too.
+    Decoding& newest = _sharpening.back();
+    if (newest.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Upload(newest);
+    _sharpening.pop_back();
+  }
+}
+
+Rasterizer::Decoding Rasterizer::Decode(const TexturePtr& texture) {
+  return {texture, texture->_halved,
+          std::async(std::launch::async, &Texture::MipLevels, texture.get(), texture->_halved)};
+}
+
+void Rasterizer::Upload(Decoding& decoding) {
+  Texture& texture = *decoding.texture;
+  try {
+    Upload(texture, decoding.levels.get());
+  } catch (const DataError& error) {
+    const auto& file = decoding.halved ? texture._half_file : texture._file;
+    Log::Error(fmt::format("{}: {}", file.string(), error.what()));
+    Upload(texture, std::array{Bitmap(Size(1))});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <span>
 
 #include "engine/base/service.h"
@@ -13,7 +14,10 @@ class Rasterizer : public Service {
   Rasterizer();
   ~Rasterizer() override;
 
-  void Draw(const Batch& batch);
+  /// A page that is on screen at half its size, and now needs all of it, sharpens in a later frame;
+  /// `Exact` waits for it.
+  enum class Detail { Prompt, Exact };
+  void Draw(const Batch& batch, Detail detail = Detail::Prompt);
   /// Waits until the drawing is done.
   void Finish();
   Bitmap ReadPixels();
@@ -22,11 +26,20 @@ class Rasterizer : public Service {
   static void Release(unsigned texture_name);
 
  private:
-  void Upload(const Batch& batch);
+  struct Decoding {
+    TexturePtr texture;
+    bool halved;
+    std::future<std::vector<Bitmap>> levels;  // Last, so that it ends before its texture can.
+  };
+
+  static Decoding Decode(const TexturePtr& texture);
+  static void Upload(Decoding& decoding);
+  void Upload(const Batch& batch, Detail detail);
   static void Upload(Texture& texture, std::span<const Bitmap> levels);
   void ReserveIndices(size_t quad_count);
 
   TexturePtr _white;
+  std::vector<Decoding> _sharpening;
   size_t _indexed_quads = 0;
 };
 

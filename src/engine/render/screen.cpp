@@ -15,7 +15,7 @@ Vec2 FromWorld(Vec2 world) { return world / WorldPerPixel() + Vec2(Extent()) / 2
 Box WorldArea() { return {ToWorld(Vec2(0)), ToWorld(Vec2(Extent()))}; }
 
 Bitmap Capture() {
-  Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
+  Use<Rasterizer>().Draw(Use<Stage>().LastFrame(), Rasterizer::Detail::Exact);
   return Use<Rasterizer>().ReadPixels();
 }
 

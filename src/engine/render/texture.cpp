@@ -60,15 +60,15 @@ Bitmap& Texture::Edit() {
 
 Texture::Census Texture::Alive() { return g_census; }
 
-std::vector<Bitmap> Texture::MipLevels() const {
+std::vector<Bitmap> Texture::MipLevels(bool halved) const {
   std::vector<Bitmap> levels;
   if (_kind == Kind::Page) {
-    levels.push_back(Bitmap::Decode(Files::Read(File()).value_or("")));
+    levels.push_back(Bitmap::Decode(Files::Read(halved ? _half_file : _file).value_or("")));
   } else {
     levels.emplace_back(_bitmap).Premultiply();
   }
   const int last = _kind == Kind::Page ? kPageMipLevels : kPictureMipLevels;
-  for (int level = _halved ? 1 : 0; level < last; ++level) {
+  for (int level = halved ? 1 : 0; level < last; ++level) {
     if (levels.back().size.x < 2 || levels.back().size.y < 2) break;
     levels.push_back(levels.back().Halved());
   }

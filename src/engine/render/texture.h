@@ -48,9 +48,8 @@ class Texture {
   friend class Rasterizer;
   enum class Kind { Picture, Page, Changing };
   static TexturePtr Make(Kind kind, Size size);
-  const std::filesystem::path& File() const { return _halved ? _half_file : _file; }
   /// Premultiplied, largest first. Safe beside the main thread; throws `DataError`.
-  std::vector<Bitmap> MipLevels() const;
+  std::vector<Bitmap> MipLevels(bool halved) const;
 
   Kind _kind = Kind::Picture;
   Size _size{0};
