@@ -72,7 +72,8 @@ void SetClip(const std::optional<Box>& clip) {
 bool SamplesFullSize(const Batch& batch, const Batch::Run& run) {
   const Vec2 texels(run.texture->Extent());
   const float pixels_per_unit = static_cast<float>(Screen::Height()) / Screen::kWorldHeight;
-  for (size_t quad = run.first_quad; quad < size_t(run.first_quad + run.quad_count); ++quad) {
+  const size_t first = run.first_quad;
+  for (size_t quad = first; quad < first + run.quad_count; ++quad) {
     const Batch::PackedVertex* corners = &batch.Vertices()[quad * 4];
     const auto density_towards = [&](const Batch::PackedVertex& corner) {
       return glm::length((corner.uv - corners->uv) * texels) /
