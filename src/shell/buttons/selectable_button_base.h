@@ -33,6 +33,9 @@ class SelectableButtonBase : public KivoCore::ButtonBase {
   virtual void OnClickInternal() = 0;
 
  private:
+  friend Concrete;
+  SelectableButtonBase() = default;
+
   void SetImageState(bool selected) {
     _image->sprite = selected ? _selectedSprite : _defaultSprite;
     _image->SizeToSprite();
