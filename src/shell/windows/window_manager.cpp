@@ -80,7 +80,7 @@ Ref<Window> WindowManager::OpenWindowFromTemplate(const Template& source,
   if (!allowMultipleOfTheSameType && Object().Find(source.Name())) return {};
 
   std::unique_ptr<SceneObject> built = source.Build();
-  const Ref<Window> window = built->Get<Window>();
+  Ref<Window> window = built->Get<Window>();
   if (!window) {
     Utils::SystemLogError("Window is null for path[" + source.Path() + "]");
     return {};
