@@ -80,16 +80,20 @@ void CreativeVideoComponent::Init(Ref<VideoPlayer> videoPlayer, bool isManualVid
   _videoPlayer = std::move(videoPlayer);
   _isManualVideo = isManualVideo;
   if (!_videoPlayer) return;
+  // It draws nothing until it has the player's picture.
+  if (HasVideoImage()) _videoImage->SetEnabled(true);
   if (_videoPlayer->Prepared()) return OnVideoPlayerPrepared();
   _videoPlayer->on_prepared.Subscribe(*this, &CreativeVideoComponent::OnVideoPlayerPrepared);
 }
 
+bool CreativeVideoComponent::HasVideoImage() const {
+  if (!_videoImage) Utils::SystemLogError("_videoImage is null!");
+  return bool(_videoImage);
+}
+
 void CreativeVideoComponent::OnVideoPlayerPrepared() {
   if (_videoPlayer->Time() != 0) _videoPlayer->Rewind();
-  if (_videoImage) {
-    _videoImage->texture = _videoPlayer->Picture();
-    _videoImage->SetEnabled(true);
-  }
+  if (HasVideoImage()) _videoImage->texture = _videoPlayer->Picture();
   if (_isManualVideo && _playVideoButton) {
     _videoPlayer->Step();
     return _playVideoButton->Activate();

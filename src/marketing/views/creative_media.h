@@ -36,6 +36,8 @@ class CreativeVideoComponent : public engine::Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnVideoPlayerPrepared();
+  /// Logs when there is none.
+  bool HasVideoImage() const;
 
   engine::Ref<engine::SceneObject> _playVideoButton;
   engine::Ref<engine::RawImage> _videoImage;

@@ -31,8 +31,9 @@ void CreativeView::OnCreate() {
 
 void CreativeView::RequestTexture(const Ref<CreativeTextureComponent>& creativeTexture,
                                   const std::string& url, bool shouldSetNativeSizeOnSuccess) {
-  if (!creativeTexture) {
-    Utils::SystemLogError("creativeTexture is null for url[" + url + "]");
+  if (url.empty() || !creativeTexture) {
+    Utils::SystemLogError(url.empty() ? "url is null or empty!"
+                                      : "creativeTexture is null for url[" + url + "]");
     return Object().Destroy();
   }
   ++_textureRequestsInProgress;
