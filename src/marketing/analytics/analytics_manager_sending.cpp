@@ -147,6 +147,7 @@ void AnalyticsManager::AddToBatch(Batch<Info>& batch, Info info) {
 
 template <class Info>
 void AnalyticsManager::SendBatch(Batch<Info>& batch) {
+  batch.sendRoutine.Stop();  // A send on demand takes the pending one's place.
   if (batch.eventsToSend.empty()) {
     return Utils::SystemLogError(fmt::format("{}.Count == 0", batch.listName));
   }
