@@ -47,6 +47,19 @@ TEST_F(CreativeRules, TheParserSkipsWhatItCannotRead) {
   EXPECT_EQ(info["did_user_change_settings"], "1");
 }
 
+TEST_F(CreativeRules, TheEditorLogsWhatItReadsWhateverItsTimestamp) {
+  options.platform = "editor";
+  LaunchReady();
+  Prefs::SetInt("KivoCore_Editor_Analytics_ShouldLogCreativeInfo", 1);
+  game->TakeLog();
+  const auto models = CreativeParser::Parse(R"({"maxAutoPopsAmount": 1, "list": [
+    {"type": "RateUs", "data": "{\"id\": 4, \"timestamp\": 9000000000000000000}"}]})");
+  EXPECT_THAT(models, SizeIs(1));
+  EXPECT_THAT(game->TakeLog(),
+              Contains(HasSubstr("Creative IDs: [4] Timestamp[9000000000000000000 ?] "
+                                 "maxAutoPopsAmount[1]\nRateUs\n{")));
+}
+
 TEST_F(CreativeRules, BaseDataServesTextsAndPeriodsAndIsKeptForOneBuild) {
   LaunchReady();
   CreativeManager::Instance->SetBaseData(engine::FromJsonText<CreativeBaseData>(R"({

@@ -8,6 +8,10 @@
 #include "marketing/analytics/analytics_response.h"
 #include "marketing/analytics/events.h"
 
+namespace KivoCore::Creative {
+class CreativeModel;
+}
+
 namespace KivoCore::Analytics {
 
 /// Tells the maker's server what the player does. An event is one request, with no queue and no
@@ -51,12 +55,16 @@ class AnalyticsManager : public engine::Component, public Library::LibraryAnalyt
   void SendEventToFetchCreatives();
 
   // A batch leaves as one event, a frame after its last addition.
+  void AddCreativeEventToBatch(CreativeEventType type, const Creative::CreativeModel& model);
   void AddCreativeEventToBatch(CreativeEventType type,
                                const Creative::CreativeTrackingInfo::Item& item);
   void AddLibraryEventToBatch(Library::LibraryEventType type,
                               const Library::UserActionModel& action) override;
   void AddLibraryEventToBatch(Library::LibraryEventType type,
                               const Library::LibraryTrackingInfo::Item& item) override;
+  /// At once. An empty batch is an error.
+  void SendCurrentCreativeEventsBatch();
+  void SendCurrentLibraryEventsBatch();
 
   bool ForceSendEventToFetchCreativesOnNextSceneLoad = false;
 
@@ -65,6 +73,8 @@ class AnalyticsManager : public engine::Component, public Library::LibraryAnalyt
   struct Batch {
     EventType eventType;
     const char* key;
+    /// How the log speaks of it.
+    const char* listName;
     std::vector<Info> eventsToSend;
     engine::RoutineHandle sendRoutine;
   };
@@ -79,6 +89,8 @@ class AnalyticsManager : public engine::Component, public Library::LibraryAnalyt
   static void AddValuesForCreative(engine::Json& values);
   template <class Info>
   void AddToBatch(Batch<Info>& batch, Info info);
+  template <class Info>
+  void SendBatch(Batch<Info>& batch);
   void OnResponse(EventType eventType, const AnalyticsResponse& response, int sceneLoadedCounter);
 
   SceneName _currentSceneName = SceneName::None, _previousSceneName = SceneName::None;
@@ -90,8 +102,10 @@ class AnalyticsManager : public engine::Component, public Library::LibraryAnalyt
   std::set<EventType> _dontSendEventsToTypes;
   float _aliveInterval = DEFAULT_ALIVE_INVERTAL;
   float _newSessionInterval = DEFAULT_NEW_SESSION_INTERVAL;
-  Batch<CreativeEventInfo> _creativeEvents{EventType::Creative, "multiple_creative_info"};
-  Batch<LibraryEventInfo> _libraryEvents{EventType::Library, "multiple_library_info"};
+  Batch<CreativeEventInfo> _creativeEvents{EventType::Creative, "multiple_creative_info",
+                                           "_creativeEventsToSend"};
+  Batch<LibraryEventInfo> _libraryEvents{EventType::Library, "multiple_library_info",
+                                         "_libraryEventsToSend"};
 
   // In milliseconds. The pause's time is 0 while the app is not away.
   int64_t _timeOnSceneChange = 0, _timeOfLastGamePause = 0, _timeToSubstractFromSceneDuration = 0;

@@ -11,6 +11,7 @@
 #include "marketing/analytics/analytics_manager.h"
 #include "marketing/analytics/scene_name_extension_methods.h"
 #include "marketing/creative/creative_manager.h"
+#include "marketing/creative/creative_model.h"
 #include "shell/home/scene_buttons_canvas.h"
 #include "shell/windows/window_manager.h"
 
@@ -79,8 +80,8 @@ void AnalyticsManager::OnResponse(EventType eventType, const AnalyticsResponse& 
   const auto isSameVisit = [=, this] { return _sceneLoadedCounter == sceneLoadedCounter; };
   if (!CanCurrentSceneHaveCreative() || !isSameVisit()) return;
   if (LibraryDataManager::Instance->IsGameInReview()) return;
-  const auto show = [isSameVisit, response] {
-    if (isSameVisit()) response.ExecuteCreativeIfAny();
+  const auto show = [isSameVisit, answer = response]() mutable {
+    if (isSameVisit()) answer.ExecuteCreativeIfAny();
   };
   Utils::ExecuteOnCondition(*this, SceneButtonsCanvasBase::IsReady, show, kButtonsCheckSeconds,
                             kButtonsWaitSeconds);
@@ -141,13 +142,29 @@ template <class Info>
 void AnalyticsManager::AddToBatch(Batch<Info>& batch, Info info) {
   batch.eventsToSend.push_back(std::move(info));
   batch.sendRoutine.Stop();
-  batch.sendRoutine = Utils::ExecuteNextFrame(*this, [this, &batch] {
-    Json values;
-    for (const Info& event : std::exchange(batch.eventsToSend, {})) {
-      values[batch.key].push_back(event.GetDataForAnalytics());
-    }
-    SendEventWithSource(batch.eventType, std::move(values));
-  });
+  batch.sendRoutine = Utils::ExecuteNextFrame(*this, [this, &batch] { SendBatch(batch); });
+}
+
+template <class Info>
+void AnalyticsManager::SendBatch(Batch<Info>& batch) {
+  batch.sendRoutine.Stop();  // A send on demand takes the pending one's place.
+  if (batch.eventsToSend.empty()) {
+    return Utils::SystemLogError(fmt::format("{}.Count == 0", batch.listName));
+  }
+  Json values;
+  for (const Info& event : std::exchange(batch.eventsToSend, {})) {
+    values[batch.key].push_back(event.GetDataForAnalytics());
+  }
+  SendEventWithSource(batch.eventType, std::move(values));
+}
+
+void AnalyticsManager::SendCurrentCreativeEventsBatch() { SendBatch(_creativeEvents); }
+
+void AnalyticsManager::SendCurrentLibraryEventsBatch() { SendBatch(_libraryEvents); }
+
+void AnalyticsManager::AddCreativeEventToBatch(CreativeEventType type,
+                                               const Creative::CreativeModel& model) {
+  AddCreativeEventToBatch(type, model.AsTrackingItem());
 }
 
 void AnalyticsManager::AddCreativeEventToBatch(CreativeEventType type,

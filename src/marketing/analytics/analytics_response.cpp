@@ -17,10 +17,15 @@ AnalyticsResponse::AnalyticsResponse(const std::string& responseText)
   _creativeDataString = GetStringFromData("creative_data", false);
 }
 
-void AnalyticsResponse::ExecuteCreativeIfAny() const {
+void AnalyticsResponse::ParseCreativeDataIfAny() {
+  _creativeModels = Creative::Serializable::CreativeParser::Parse(_creativeDataString);
+}
+
+void AnalyticsResponse::ExecuteCreativeIfAny() {
   if (_creativeDataString.empty()) return;
-  const auto models = Creative::Serializable::CreativeParser::Parse(_creativeDataString);
-  if (!models.empty()) Creative::CreativeManager::Instance->ShowCreatives(models);
+  ParseCreativeDataIfAny();
+  if (!_creativeModels->empty())
+    Creative::CreativeManager::Instance->ShowCreatives(*_creativeModels);
 }
 
 }  // namespace KivoCore::Analytics

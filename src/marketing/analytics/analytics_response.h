@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "cloud/client/response.h"
+#include "marketing/creative/creative_model.h"
 
 namespace KivoCore::Analytics {
 
@@ -11,8 +15,10 @@ class AnalyticsResponse : public KivoCloud::Response {
   AnalyticsResponse() : Response(GetFailureResponse(true)) {}
   explicit AnalyticsResponse(const std::string& responseText);
 
-  /// Only this reads the creatives, so an answer that comes too late changes nothing.
-  void ExecuteCreativeIfAny() const;
+  /// Reads the creatives, and hands the base data and the auto-pop budget to the creative manager.
+  void ParseCreativeDataIfAny();
+  /// Parses and shows them. Only this parses, so an answer that comes too late changes nothing.
+  void ExecuteCreativeIfAny();
 
   /// The server wants no more events of this type.
   bool isBadVersion = false;
@@ -21,6 +27,8 @@ class AnalyticsResponse : public KivoCloud::Response {
 
  private:
   std::string _creativeDataString;
+  /// None until parsed.
+  std::optional<std::vector<Creative::CreativeModelPtr>> _creativeModels;
 };
 
 }  // namespace KivoCore::Analytics

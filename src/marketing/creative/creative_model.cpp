@@ -27,7 +27,7 @@ CreativeModel::CreativeModel(std::string sceneName, CreativeType creativeType,
 
 void CreativeModel::SendAnalyticsEventIfNeeded(CreativeEventType type) {
   if (!_sentAnalyticsEvents.insert(type).second) return;
-  Analytics::AnalyticsManager::Instance->AddCreativeEventToBatch(type, AsTrackingItem());
+  Analytics::AnalyticsManager::Instance->AddCreativeEventToBatch(type, *this);
 }
 
 CreativeTrackingInfo::Item CreativeModel::AsTrackingItem() const {

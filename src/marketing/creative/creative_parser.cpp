@@ -3,6 +3,8 @@
 #include <fmt/chrono.h>
 #include <fmt/ranges.h>
 
+#include <ctime>
+
 #include "core/utils/loading.h"
 #include "core/utils/platform.h"
 #include "engine/data/json.h"
@@ -67,6 +69,13 @@ std::unique_ptr<CreativeDataBase> ReadKind(CreativeType type, const std::string&
   return nullptr;
 }
 
+/// As "dd/MM/yyyy hh:mm:ss". A time that the calendar can't hold is shown as "?".
+std::string LocalTimeText(int64_t seconds) {
+  const auto time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  return localtime_r(&time, &local) ? fmt::format("{:%d/%m/%Y %I:%M:%S}", local) : "?";
+}
+
 void LogCreatives(const std::vector<CreativeModelPtr>& models, int budget) {
   std::vector<int> ids;
   int64_t newest = 0;
@@ -77,10 +86,9 @@ void LogCreatives(const std::vector<CreativeModelPtr>& models, int budget) {
     records += fmt::format("{}\n{}\n-----\n", EnumName(model->creativeType),
                            ParseJson(ToJsonText(*model->data)).dump(4));
   }
-  Utils::SystemLog(
-      fmt::format("Creative IDs: [{}] Timestamp[{} {:%d/%m/%Y %I:%M:%S}] maxAutoPopsAmount[{}]\n{}",
-                  ids.empty() ? "None" : fmt::format("{}", fmt::join(ids, ",")), newest,
-                  fmt::localtime(static_cast<std::time_t>(newest)), budget, records));
+  Utils::SystemLog(fmt::format("Creative IDs: [{}] Timestamp[{} {}] maxAutoPopsAmount[{}]\n{}",
+                               ids.empty() ? "None" : fmt::format("{}", fmt::join(ids, ",")),
+                               newest, LocalTimeText(newest), budget, records));
 }
 
 }  // namespace
