@@ -25,6 +25,7 @@ EFFECT_DB = -18
 STEADY_DB = -21
 MUSIC_DB = -24
 PEAK_DB = -4
+SQUEEZE_DB = 4
 
 random = np.random.default_rng()
 
@@ -377,7 +378,13 @@ def levelled(signal, decibels):
     power = (signal**2).reshape(len(signal), -1).mean(axis=1)
     energy = np.cumsum(np.pad(power, window))
     loudest = np.sqrt((energy[window:] - energy[:-window]).max() / window)
-    return signal * min(10 ** (decibels / 20) / loudest, 10 ** (PEAK_DB / 20) / abs(signal).max())
+    ceiling = 10 ** (PEAK_DB / 20)
+    # A snip or a click would stay quieter than the rest under the ceiling, so its peaks are rounded
+    # off, by up to SQUEEZE_DB, to bring it nearer its level.
+    wanted, allowed = 10 ** (decibels / 20) / loudest, ceiling / abs(signal).max()
+    if wanted <= allowed:
+        return signal * wanted
+    return ceiling * np.tanh(signal * min(wanted, allowed * 10 ** (SQUEEZE_DB / 20)) / ceiling)
 
 
 def write(path, signal):
