@@ -240,13 +240,13 @@ SINGERS = {
     # warm and open, the middle of the five
     "Malibu": Voice(),
     # high and bright, a kitten's mew in her glides
-    "Kitty": Voice(pitch=4, mouth=1.1, round=1.2, breath=0.015, vibrato=(6.8, 0.25)),
+    "Kitty": Voice(pitch=1, mouth=1.1, round=1.2, breath=0.015, vibrato=(6.8, 0.25)),
     # low and airy, with a slow wide vibrato
     "Paris": Voice(pitch=-3, mouth=0.95, round=1.7, breath=0.055, vibrato=(5.2, 0.5)),
     # the highest, quick and sparkly, hardly any vibrato
-    "Candy": Voice(pitch=6, mouth=1.14, round=1.35, breath=0.02, vibrato=(7.5, 0.12)),
+    "Candy": Voice(pitch=4, mouth=1.14, round=1.35, breath=0.02, vibrato=(7.5, 0.12)),
     # the lowest, round and soft, a big mouth
-    "Panda": Voice(pitch=-5, mouth=0.88, round=2.0, breath=0.035, vibrato=(4.6, 0.28)),
+    "Panda": Voice(pitch=-6, mouth=0.88, round=2.0, breath=0.035, vibrato=(4.6, 0.28)),
 }
 TUNES = {
     "Malibu": {
