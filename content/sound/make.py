@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import zlib
+from dataclasses import dataclass
 from functools import partial
 from pathlib import Path
 
@@ -24,6 +25,7 @@ EFFECT_DB = -18
 STEADY_DB = -21
 MUSIC_DB = -24
 PEAK_DB = -4
+SQUEEZE_DB = 4
 
 random = np.random.default_rng()
 
@@ -187,47 +189,126 @@ VOWELS = {
 RESONANCE_WIDTHS = (220, 280, 400)
 
 
-def syllable(seconds, vowels, notes):
+@dataclass(frozen=True)
+class Voice:
+    """Who sings: semitones above the notes, a mouth larger below 1, the fall of the overtones
+    (higher is rounder), breath, and vibrato in hertz and semitones."""
+
+    pitch: float = 0
+    mouth: float = 1
+    round: float = 1.5
+    breath: float = 0.025
+    vibrato: tuple = (6, 0.3)
+
+
+def syllable(voice, seconds, vowels, notes):
     """Glides through vowels and notes (semitones from middle C), a little breathy and unsteady."""
     time = clock(seconds)
-    vibrato = 0.3 * np.sin(2 * np.pi * 6 * time) * np.minimum(time / 0.4, 1)
-    hertz = 261.63 * 2 ** ((curve(seconds, notes) + vibrato + 0.05 * noise(seconds, 8, 40)) / 12)
+    rate, depth = voice.vibrato
+    vibrato = depth * np.sin(2 * np.pi * rate * time) * np.minimum(time / 0.4, 1)
+    drift = 0.05 * noise(seconds, 8, 40)
+    hertz = 261.63 * 2 ** ((curve(seconds, notes) + voice.pitch + vibrato + drift) / 12)
     *resonances, loudness = (curve(seconds, track) for track in zip(*map(VOWELS.get, vowels)))
     turn = phase(hertz)
     tone, power = 0, 0
     for k in range(1, 13):
-        gain = k**-1.5
+        gain = k**-voice.round
         for centre, width in zip(resonances, RESONANCE_WIDTHS):
+            centre, width = centre * voice.mouth, width * voice.mouth
             gain = gain * centre**2 / np.hypot(centre**2 - (k * hertz) ** 2, width * k * hertz)
         gain = gain**0.65  # at a child's pitch the closed vowels would be a bare whistle
         tone, power = tone + gain * np.sin(k * turn), power + gain**2
-    breath = 0.025 * noise(seconds, 1200, 4200) * (1 + np.sin(turn) + 3 * np.exp(-time / 0.03))
+    puff = 1 + np.sin(turn) + 3 * np.exp(-time / 0.03)
+    breath = voice.breath * noise(seconds, 1200 * voice.mouth, 4200 * voice.mouth) * puff
     return fade((tone / np.sqrt(power) + breath) * loudness, 0.035, seconds * 0.45)
 
 
-def sing(*syllables):
+def sing(voice, *syllables):
     """The syllables one after another, in a small room."""
-    dry = np.concatenate([syllable(*one) for one in syllables])
+    dry = np.concatenate([syllable(voice, *one) for one in syllables])
     room = 0.004 * noise(0.15, 300, 4000) * np.exp(-clock(0.15) / 0.035)
     room[0] = 1
     return np.convolve(dry, room)
 
 
+def giggle(notes, vowels="ii", seconds=0.12):
+    return [(seconds, vowels, [note + 1, note - 1]) for note in notes]
+
+
+# Each girl sings with her own voice and her own little tunes, which the events name by her theme.
+SINGERS = {
+    # warm and open, the middle of the five
+    "Malibu": Voice(),
+    # high and bright, a kitten's mew in her glides
+    "Kitty": Voice(pitch=1, mouth=1.1, round=1.2, breath=0.015, vibrato=(6.8, 0.25)),
+    # low and airy, with a slow wide vibrato
+    "Paris": Voice(pitch=-3, mouth=0.95, round=1.7, breath=0.055, vibrato=(5.2, 0.5)),
+    # the highest, quick and sparkly, hardly any vibrato
+    "Candy": Voice(pitch=4, mouth=1.14, round=1.35, breath=0.02, vibrato=(7.5, 0.12)),
+    # the lowest, round and soft, a big mouth
+    "Panda": Voice(pitch=-6, mouth=0.88, round=2.0, breath=0.035, vibrato=(4.6, 0.28)),
+}
+TUNES = {
+    "Malibu": {
+        "Relaxed": [[(0.9, "mmm", [7, 12, 9, 5])], [(0.9, "aaam", [12, 11, 7, 5])],
+                    [(0.3, "mm", [7, 9]), (0.6, "muu", [12, 10, 7])]],
+        "Surprised": [[(0.42, "uoo", [7, 14, 17])], [(0.6, "uaau", [7, 16, 14, 9])],
+                      [(0.16, "oo", [11, 12]), (0.38, "uoo", [12, 17, 16])]],
+        "Happy": [[(0.6, "ieei", [9, 16, 17, 14])], giggle((18, 17, 16, 14), seconds=0.13),
+                  [(0.22, "uu", [9, 12]), (0.48, "uuu", [16, 19, 16])]],
+        "Wonder": [[(0.8, "uuu", [7, 12, 10, 14])], [(0.6, "mmm", [9, 7, 14])],
+                   [(0.8, "uooa", [9, 14, 11, 12])]],
+    },
+    "Kitty": {
+        "Relaxed": [[(0.8, "miau", [12, 14, 10, 7])], [(0.35, "mm", [9, 10]), (0.5, "mau", [12, 9, 7])],
+                    [(0.9, "muuu", [10, 12, 8, 5])]],
+        "Surprised": [[(0.38, "mia", [9, 19, 21])], [(0.14, "ii", [16, 17]), (0.34, "iau", [17, 21, 18])],
+                      [(0.5, "eiaa", [10, 20, 18, 14])]],
+        "Happy": [[(0.55, "miau", [14, 21, 19, 16])], giggle((21, 19, 21, 17), seconds=0.11),
+                  [(0.2, "ma", [12, 16]), (0.2, "ia", [16, 19]), (0.3, "ou", [21, 17])]],
+        "Wonder": [[(0.75, "mioo", [9, 16, 14, 17])], [(0.7, "uuia", [12, 9, 16, 14])],
+                   [(0.25, "mm", [12, 14]), (0.55, "iao", [16, 19, 14])]],
+    },
+    "Paris": {
+        "Relaxed": [[(1.0, "aaam", [12, 10, 7, 3])], [(0.45, "mo", [7, 10]), (0.55, "oam", [12, 8, 5])],
+                    [(1.0, "mmam", [5, 10, 8, 3])]],
+        "Surprised": [[(0.5, "oaa", [5, 15, 14])], [(0.18, "o", [10, 12]), (0.42, "oaa", [12, 17, 15])],
+                      [(0.6, "aoo", [7, 17, 15, 10])]],
+        "Happy": [[(0.3, "aa", [10, 14]), (0.45, "aei", [15, 17, 14])],
+                  [(0.7, "aeaa", [7, 12, 15, 12])], [(0.2, "oa", [10, 12]), (0.5, "aam", [15, 19, 15])]],
+        "Wonder": [[(0.9, "ooa", [5, 12, 10, 14])], [(0.8, "mmoo", [7, 5, 12, 10])],
+                   [(0.3, "oo", [8, 10]), (0.6, "aao", [14, 12, 10])]],
+    },
+    "Candy": {
+        "Relaxed": [[(0.7, "mmi", [12, 14, 9, 7])], giggle((10, 9, 7), "mm", 0.18),
+                    [(0.35, "ii", [14, 12]), (0.45, "imm", [9, 10, 5])]],
+        "Surprised": [[(0.3, "ei", [9, 19])], [(0.12, "i", [12, 14]), (0.12, "i", [14, 16]), (0.3, "ie", [17, 21, 19])],
+                      [(0.45, "uii", [7, 17, 19])]],
+        "Happy": [giggle((19, 21, 19, 21, 17), seconds=0.1), [(0.25, "ie", [12, 19]), (0.35, "ii", [21, 17])],
+                  [(0.15, "ee", [14, 16]), (0.15, "ii", [17, 19]), (0.35, "iie", [21, 24, 19])]],
+        "Wonder": [[(0.6, "eiii", [9, 16, 14, 19])], [(0.2, "oo", [12, 14]), (0.5, "ooi", [16, 12, 17])],
+                   [(0.7, "miie", [10, 14, 12, 16])]],
+    },
+    "Panda": {
+        "Relaxed": [[(1.0, "mmmu", [10, 12, 7, 5])], [(0.5, "uu", [7, 9]), (0.5, "umm", [10, 7, 3])],
+                    [(1.0, "oouu", [12, 10, 8, 5])]],
+        "Surprised": [[(0.5, "ooo", [7, 15, 14])], [(0.22, "uu", [9, 12]), (0.4, "uoo", [12, 17, 14])],
+                      [(0.55, "muoo", [5, 12, 16, 14])]],
+        "Happy": [giggle((16, 14, 16, 12), "uu", 0.15), [(0.7, "uooa", [9, 14, 16, 12])],
+                  [(0.3, "mo", [10, 14]), (0.45, "ooo", [16, 12, 14])]],
+        "Wonder": [[(0.9, "oouu", [7, 12, 9, 14])], [(0.8, "mmm", [9, 5, 12])],
+                   [(0.35, "uu", [7, 10]), (0.6, "uoo", [12, 14, 10])]],
+    },
+}
 VOICES = {
-    "Sound/Voice Relaxed 1": [(0.9, "mmm", [7, 12, 9, 5])],
-    "Sound/Voice Relaxed 2": [(0.9, "aaam", [12, 11, 7, 5])],
-    "Sound/Voice Relaxed 3": [(0.3, "mm", [7, 9]), (0.6, "muu", [12, 10, 7])],
-    "Sound/Voice Surprised 1": [(0.42, "uoo", [7, 14, 17])],
-    "Sound/Voice Surprised 2": [(0.6, "uaau", [7, 16, 14, 9])],
-    "Sound/Voice Surprised 3": [(0.16, "oo", [11, 12]), (0.38, "uoo", [12, 17, 16])],
-    "Sound/Voice Happy 1": [(0.6, "ieei", [9, 16, 17, 14])],
-    "Sound/Voice Happy 2": [(0.13, "ii", [note + 1, note - 1]) for note in (18, 17, 16, 14)],
-    "Sound/Voice Happy 3": [(0.22, "uu", [9, 12]), (0.48, "uuu", [16, 19, 16])],
-    "Sound/Voice Wonder 1": [(0.8, "uuu", [7, 12, 10, 14])],
-    "Sound/Voice Wonder 2": [(0.6, "mmm", [9, 7, 14])],
-    "Sound/Voice Wonder 3": [(0.8, "uooa", [9, 14, 11, 12])],
-    "KivoCore/Sound/02_Meow": [(0.55, "mieaou", [15, 21, 22, 20, 16])],
-    "KivoCore/Sound/KIVO_Voice_8": [(0.24, "ii", [14, 16]), (0.5, "uoou", [11, 12, 12])],
+    f"Sound/{girl} {mood} {n}": (SINGERS[girl], song)
+    for girl, moods in TUNES.items()
+    for mood, songs in moods.items()
+    for n, song in enumerate(songs, 1)
+}
+VOICES |= {
+    "KivoCore/Sound/02_Meow": (Voice(), [(0.55, "mieaou", [15, 21, 22, 20, 16])]),
+    "KivoCore/Sound/KIVO_Voice_8": (Voice(), [(0.24, "ii", [14, 16]), (0.5, "uoou", [11, 12, 12])]),
 }
 
 # Path: how to make it, and its level.
@@ -297,7 +378,13 @@ def levelled(signal, decibels):
     power = (signal**2).reshape(len(signal), -1).mean(axis=1)
     energy = np.cumsum(np.pad(power, window))
     loudest = np.sqrt((energy[window:] - energy[:-window]).max() / window)
-    return signal * min(10 ** (decibels / 20) / loudest, 10 ** (PEAK_DB / 20) / abs(signal).max())
+    ceiling = 10 ** (PEAK_DB / 20)
+    # A snip or a click would stay quieter than the rest under the ceiling, so its peaks are rounded
+    # off, by up to SQUEEZE_DB, to bring it nearer its level.
+    wanted, allowed = 10 ** (decibels / 20) / loudest, ceiling / abs(signal).max()
+    if wanted <= allowed:
+        return signal * wanted
+    return ceiling * np.tanh(signal * min(wanted, allowed * 10 ** (SQUEEZE_DB / 20)) / ceiling)
 
 
 def write(path, signal):
@@ -310,7 +397,7 @@ def write(path, signal):
 def main(wanted):
     global random
     clips = dict(NOISES)
-    clips |= {path: (partial(sing, *song), EFFECT_DB) for path, song in VOICES.items()}
+    clips |= {path: (partial(sing, voice, *song), EFFECT_DB) for path, (voice, song) in VOICES.items()}
     clips |= {field(tune, "T"): (partial(jingle, tune), EFFECT_DB) for tune in tunes("jingles.abc")}
     clips |= {field(tune, "T"): (partial(loop, tune), MUSIC_DB) for tune in tunes("music.abc")}
     for path, (make, decibels) in clips.items():

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "salon_model/play_scene.h"
 #include "shell/sound/sound_manager.h"
 
 /// The salon plays everything once, at its own volume and pitch.
@@ -15,6 +16,13 @@ inline void Play(const std::string& clip, int channel = kMainChannel) {
 
 inline void PlayEvent(const std::string& event, int channel = kMainChannel) {
   KivoCore::SoundManager::instance->PlayEvent(event, channel, 0, 0);
+}
+
+/// The character's own form of a voice event, "Happy Kitty" for "Happy", where there is one.
+inline void PlayVoice(const std::string& event) {
+  auto& sounds = *KivoCore::SoundManager::instance;
+  const std::string own = PlayScene::Current ? event + " " + PlayScene::Current->ThemeName() : "";
+  sounds.PlayEvent(sounds.HasEvent(own) ? own : event, kVoiceChannel, 0, 0);
 }
 
 }  // namespace Sounds

@@ -1,5 +1,6 @@
 #include "engine/data/prefs.h"
 #include "salon_model/sprays/hair_spray.h"
+#include "salon_model/sprays/spray_info.h"
 #include "support/salon_test.h"
 
 namespace {
@@ -106,7 +107,16 @@ TEST_P(Styling, FromLaunchThroughEveryToolToThePhotoAndBack) {
     TurnPage(1);
   }
   ChooseCategory(GameCategory::Colors);
+  // A slot's splash shows the spray's first colour, and its drops the last.
+  const auto splash = [&](size_t slot, int id) {
+    const SceneObject& swatch = *OnPage<HairSpray>()[slot]->Object().Find("Picture/Swatch");
+    const SprayInfo::Colors& colors = *SprayInfo::GetViewColors(id);
+    EXPECT_EQ(swatch.Find("Puff")->Get<Image>()->color, colors.front()) << id;
+    EXPECT_EQ(swatch.Find("Drops")->Get<Image>()->color, colors.back()) << id;
+  };
+  splash(3, 1100);
   TurnPage(1);
+  splash(2, 1139);
   Try(*OnPage<HairSpray>()[2], {Kind::HairSpray, "Spray Long", Became<kDyed>});
   TurnPage(-1);
   Try(*OnPage<HairSpray>()[3],

@@ -62,7 +62,8 @@ TEST_F(Her, AFrameByFrameFaceTakesItsTriggersAndItsOwnFrames) {
   game->Wait(0.2);
   EXPECT_EQ(shown(), "ring");
   EXPECT_FALSE(object.Find("Brows")->Get<Image>()->sprite);
-  EXPECT_THAT(game->TakeSounds(), testing::ElementsAre(HasSubstr("Happy")));
+  EXPECT_THAT(game->TakeSounds(), testing::ElementsAre(HasSubstr("Panda Happy")))
+      << "her own voice";
 
   face.FreezeAndSmile();
   EXPECT_EQ(shown(), "glow");

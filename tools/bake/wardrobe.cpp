@@ -10,11 +10,13 @@ constexpr Pair kSlotUnits{196, 215};
 /// How far a thumbnail's picture may reach past its touch rectangle.
 constexpr double kOverhangUnits = 30;
 
-/// A faint shadow, without which pearls and white hats vanish on a pale slot.
+/// A soft plum halo and a shadow below, without which pearls, white frames and pale hats vanish
+/// on the cream slot. Both are soft, so no item gets an outline.
 std::string Shadowed(const std::string& elements, const Kind& kind) {
   const double units = kind.canvas[2] / kSlotUnits[0];  // of the drawing, for about one of the slot
-  return fmt::format(R"svg(<g filter="drop-shadow(0 {0} {0} rgba(96,48,104,.5))">{1}</g>)svg",
-                     units, elements);
+  return fmt::format(R"svg(<g filter="drop-shadow(0 0 {0} rgba(74,44,99,.55)) )svg"
+                     R"svg(drop-shadow(0 {1} {0} rgba(96,48,104,.45))">{2}</g>)svg",
+                     2 * units, 2.5 * units, elements);
 }
 
 /// The picture, with its origin moved to the accessory's own pivot if it has one.

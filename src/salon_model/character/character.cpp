@@ -103,7 +103,7 @@ void Character::Express(const Expression& expression, bool lock) {
   if (LockAnimationState || Random::Int(0, 100) < expression.refusals_in_100) return;
   LockAnimationState = lock;
   _notTriggeredActionTime = 0;
-  Sounds::PlayEvent(expression.voice, Sounds::kVoiceChannel);
+  Sounds::PlayVoice(expression.voice);
   PlayOnce(expression.animation);
 }
 

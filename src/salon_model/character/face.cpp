@@ -71,7 +71,7 @@ void Face::SetTrigger(const std::string& trigger) {
   if (LockIdol || trigger == currentTrigger) return;
   if (currentTrigger == kIdleTrigger) {
     Fire(trigger);
-    Sounds::PlayEvent(trigger, Sounds::kVoiceChannel);
+    Sounds::PlayVoice(trigger);
   } else {
     KivoCore::Utils::SetTimer(*this, kLateTriggerSeconds, [this, trigger] { Fire(trigger); });
   }

@@ -1,5 +1,7 @@
 #include "salon_model/sprays/hair_spray.h"
 
+#include <algorithm>
+
 #include "engine/scene/template.h"
 #include "salon_model/assets_info.h"
 #include "salon_model/sprays/spray_info.h"
@@ -24,12 +26,21 @@ Ref<SceneObject> HairSprayItemView::Spawn(int id, SceneObject& parent) {
 
 void HairSprayItemView::Init(int id) {
   const SprayInfo::Colors* colors = SprayInfo::GetViewColors(id);
-  for (size_t i = 0; colors && i < colors->size(); ++i) colorViews.at(i)->color = (*colors)[i];
+  if (!colors || colors->empty()) return;
+  for (size_t i = 0; i < colorViews.size(); ++i) {
+    colorViews[i]->color = (*colors)[std::min(i, colors->size() - 1)];
+  }
 }
 
 void HairSpray::Describe(Fields& fields) {
   ToggleItem::Describe(fields);
   fields.Add("item", item);
+  fields.Add("swatch", swatch);
+}
+
+void HairSpray::OnFirstFrame() {
+  HairSprayItemView::Spawn(ID(), *item);
+  if (swatch) swatch->Init(ID());
 }
 
 void HairSpray::OnValueChanged(bool value) {

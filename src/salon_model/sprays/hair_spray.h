@@ -12,6 +12,7 @@ class HairSprayItemView : public engine::Component {
   static engine::Ref<engine::SceneObject> Spawn(int id, engine::SceneObject& parent);
 
   void Describe(engine::Fields& fields) override { fields.Add("colorViews", colorViews); }
+  /// Tints the views with the spray's colours in order; views past the last colour take the last.
   void Init(int id);
 
  private:
@@ -30,10 +31,12 @@ class HairSpray : public ToggleItem {
   void InitID(int id);
 
  private:
-  void OnFirstFrame() override { HairSprayItemView::Spawn(ID(), *item); }
+  void OnFirstFrame() override;
 
   /// The parent of the can.
   engine::Ref<engine::SceneObject> item;
+  /// A splash of the spray's colours behind the can, when the slot has one.
+  engine::Ref<HairSprayItemView> swatch;
   bool _isInitID = false;
 };
 

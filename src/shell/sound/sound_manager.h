@@ -29,6 +29,7 @@ class SoundManager : public engine::Component {
   /// it is above 0.
   std::vector<AudioConfig> PlayEvent(const std::string& eventName, int channel = 0,
                                      float overrideVolume = 0, float overridePitch = 0);
+  bool HasEvent(const std::string& eventName) const { return soundsEvents.contains(eventName); }
 
   /// In seconds; 0 for an unknown clip.
   float GetSoundLength(const std::string& clipName) const;
