@@ -49,6 +49,7 @@ TEST_F(DeviceTest, TheProviderKeepsToItsFolderAndToTheMakersApps) {
   const Device holder = Install("holder"), sibling = Install("sibling");
   Install("stranger", "somebody else");
   const Device stranger = Install("stranger");
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("stranger/signature is damaged")));
   const std::string authority = "holder.publicfileprovider";
   sibling.files->Write({authority, "note"}, "text");
   EXPECT_EQ(Files::Read(holder.system->App().files_folder / "SharedFiles/note"), "text");
@@ -68,6 +69,18 @@ TEST_F(DeviceTest, TheProviderKeepsToItsFolderAndToTheMakersApps) {
     EXPECT_THROW(app.files->Write(file, ""), DeviceError);
     EXPECT_THROW(app.files->Delete(file), DeviceError);
   }
+}
+
+TEST_F(DeviceTest, ADamagedSignatureIsLoggedAndTheAppGoesOnAlone) {
+  Install("holder");
+  Install("app");
+  Files::Write(options.device / "app/signature", std::string("\0\xff", 2));
+  const Device app = Install("app");
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(HasSubstr("app/signature is damaged or not the maker's")));
+  app.keys->SetValue("token", "own", {});
+  EXPECT_EQ(app.keys->GetValue("token"), "own");
+  EXPECT_THROW(app.files->Write({"holder.publicfileprovider", "note"}, ""), DeviceError);
 }
 
 TEST_F(DeviceTest, KeysAreEncryptedAndADamagedStoreStartsAfresh) {
