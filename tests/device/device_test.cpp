@@ -141,16 +141,26 @@ TEST_F(DeviceTest, AppsThatWriteKeysAtOnceLoseNone) {
   }
 }
 
-TEST_F(DeviceTest, AnAddressReachesTheAppsCommandAsOneUntouchedArgument) {
-  const fs::path seen = folder.Path() / "seen";
-  const Device app = Install("store", "maker",
-                             {"sh", "-c", R"(printf %s "$1" > "$0.new"; mv "$0.new" "$0")", seen});
-  const std::string url = "store://details?id=$(reboot) ; 'x' *";
-  ASSERT_TRUE(app.apps->OpenUrl(url));
-  for (int tries = 0; !fs::exists(seen) && tries < 1000; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+TEST_F(DeviceTest, AnAddressReachesTheAppOrTheBrowserAsOneUntouchedArgument) {
+  const fs::path seen = folder.Path() / "seen", recorder = folder.Path() / "bin/xdg-open";
+  Files::Write(recorder,
+               fmt::format("#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > {0}.new\nmv {0}.new {0}\n",
+                           seen.string()));
+  fs::permissions(recorder, fs::perms::owner_exec, fs::perm_options::add);
+  // The browser is whichever "xdg-open" comes first on the path.
+  setenv("PATH", (recorder.parent_path().string() + ":" + std::getenv("PATH")).c_str(), 1);
+  const Device app = Install("store", "maker", {recorder});
+  // A shell would change each of them.
+  for (const std::string url :
+       {"store://details?id=$(echo x) ; 'x' *", "https://example.com/?q=`echo x`&a=\"x\" *",
+        "mailto:a@example.com;b"}) {
+    fs::remove(seen);
+    ASSERT_TRUE(app.apps->OpenUrl(url));
+    for (int tries = 0; !fs::exists(seen) && tries < 1000; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Files::Read(seen), "1 " + url);
   }
-  EXPECT_EQ(Files::Read(seen), url);
 }
 
 TEST_F(DeviceTest, OpensOnlyWhatSomethingCanShow) {
