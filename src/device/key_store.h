@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class KeyStore {
   static constexpr const char* kReceiver = "AndroidKeycainManager";
   /// The packages that get the change too. When there are any, one "FinishedChangingValue" follows.
   using Peers = std::vector<std::string>;
+  /// Values by key. A key without one is deleted.
+  using Changes = std::map<std::string, std::optional<std::string>>;
 
   virtual ~KeyStore() = default;
 
@@ -23,6 +26,8 @@ class KeyStore {
   virtual void SetValue(const std::string& key, const std::string& value, const Peers& peers) = 0;
   /// True when there was such a key.
   virtual bool Delete(const std::string& key, const Peers& peers) = 0;
+  /// All of them in one write, so that a kill or a failure leaves either all or none.
+  virtual void Change(const Changes& changes, const Peers& peers) = 0;
 
   /// False when what was stored can no longer be read; true again after `ClearAll`.
   virtual bool CanGetFirstValue() = 0;

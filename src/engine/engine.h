@@ -29,6 +29,8 @@ struct EngineOptions {
   bool settle = true;
   /// Without it every transfer fails at once.
   bool network = true;
+  /// A transfer fails after so long without a connection.
+  int connect_seconds = 15;
   /// A transfer fails after so long without progress.
   int stall_seconds = 30;
 };

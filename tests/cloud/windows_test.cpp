@@ -1,14 +1,17 @@
 #include "cloud/cloud_test.h"
+#include "device/device.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
+#include "support/write_protected.h"
 
 namespace KivoCore {
 namespace {
 
 using namespace engine;
 using KivoCloud::User;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -59,6 +62,29 @@ TEST_F(CloudWindows, ALoginWithoutAKeyChangesNothing) {
   Submit("Anon/SignIn", kEmail, kPassword);
   EXPECT_EQ(TakeMessage(), "Error: Unknown Error");
   EXPECT_EQ(Identity(), identity);
+}
+
+TEST_F(CloudWindows, AnAccountThatCantBeStoredIsAnErrorAndNothingOfItIsKept) {
+  LaunchArea();
+  Submit("Anon/SignUp", kEmail, kPassword);
+  Tap("Signed/LogOut");
+  const auto identity = Identity();
+  User::OnSyncAction.Subscribe(*game, [](User::SyncType type) {
+    EXPECT_EQ(type, User::SyncType::Init) << "a sign-in or sign-up was announced";
+  });
+  for (const auto& [window, email] : {std::pair{"SignIn", kEmail}, {"SignUp", "dad@example.com"}}) {
+    SCOPED_TRACE(window);
+    {
+      const support::WriteProtected keys(device::Current().system->App().data_folder / "keys");
+      Submit(std::string("Anon/") + window, email, kPassword);
+      EXPECT_EQ(TakeMessage(), "Error: Unknown Error");
+    }
+    EXPECT_EQ(TopWindow(), window);
+    EXPECT_THAT(game->TakeErrors(), Contains(HasSubstr("the account could not be stored")));
+    KeychainManager::OnGameResume();
+    EXPECT_EQ(Identity(), identity);
+    Back();
+  }
 }
 
 TEST_F(CloudWindows, APasswordResetHidesARefusalButNotALostRequest) {

@@ -2,6 +2,7 @@
 #include "core/native/android_kivo_games_on_device_getter.h"
 #include "engine/data/prefs.h"
 #include "stores_test.h"
+#include "support/write_protected.h"
 
 namespace KivoCore {
 namespace {
@@ -119,6 +120,28 @@ TEST_P(KeychainProfileTest, WritesAndDeletesReachTheCacheAndEnvironmentsStayApar
   SetEnvironment("Prod");
   OnGameResume();
   EXPECT_EQ(GetInt("age"), -4);
+}
+
+TEST_P(KeychainProfileTest, EntriesThatBelongTogetherAreStoredAllOrNone) {
+  ASSERT_TRUE(SetString("old", "kept"));
+  const Changes pair{{"token", "t"}, {"key", "k"}, {"old", std::nullopt}};
+  {
+    const support::WriteProtected vault(GetParam() == "editor" ? options.device / "SharedKeychain"
+                                                               : OwnVault());
+    EXPECT_FALSE(ChangeTogether(pair));
+  }
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(HasSubstr("ChangeTogether: Failed! keys[key, old, token]")));
+  for (const auto& [key, value] : {std::pair{"token", ""}, {"key", ""}, {"old", "kept"}}) {
+    EXPECT_EQ(GetString(key), value);
+    EXPECT_EQ(device::Current().keys->GetValue(key).value_or(""), value);
+  }
+
+  EXPECT_TRUE(ChangeTogether(pair));
+  OnGameResume();
+  for (const auto& [key, value] : {std::pair{"token", "t"}, {"key", "k"}, {"old", ""}}) {
+    EXPECT_EQ(GetString(key), value);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, KeychainProfileTest, testing::Values("android", "ios", "editor"),

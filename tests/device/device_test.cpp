@@ -49,6 +49,7 @@ TEST_F(DeviceTest, TheProviderKeepsToItsFolderAndToTheMakersApps) {
   const Device holder = Install("holder"), sibling = Install("sibling");
   Install("stranger", "somebody else");
   const Device stranger = Install("stranger");
+  EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("stranger/signature is damaged")));
   const std::string authority = "holder.publicfileprovider";
   sibling.files->Write({authority, "note"}, "text");
   EXPECT_EQ(Files::Read(holder.system->App().files_folder / "SharedFiles/note"), "text");
@@ -68,6 +69,18 @@ TEST_F(DeviceTest, TheProviderKeepsToItsFolderAndToTheMakersApps) {
     EXPECT_THROW(app.files->Write(file, ""), DeviceError);
     EXPECT_THROW(app.files->Delete(file), DeviceError);
   }
+}
+
+TEST_F(DeviceTest, ADamagedSignatureIsLoggedAndTheAppGoesOnAlone) {
+  Install("holder");
+  Install("app");
+  Files::Write(options.device / "app/signature", std::string("\0\xff", 2));
+  const Device app = Install("app");
+  EXPECT_THAT(game->TakeErrors(),
+              ElementsAre(HasSubstr("app/signature is damaged or not the maker's")));
+  app.keys->SetValue("token", "own", {});
+  EXPECT_EQ(app.keys->GetValue("token"), "own");
+  EXPECT_THROW(app.files->Write({"holder.publicfileprovider", "note"}, ""), DeviceError);
 }
 
 TEST_F(DeviceTest, KeysAreEncryptedAndADamagedStoreStartsAfresh) {
@@ -128,16 +141,26 @@ TEST_F(DeviceTest, AppsThatWriteKeysAtOnceLoseNone) {
   }
 }
 
-TEST_F(DeviceTest, AnAddressReachesTheAppsCommandAsOneUntouchedArgument) {
-  const fs::path seen = folder.Path() / "seen";
-  const Device app = Install("store", "maker",
-                             {"sh", "-c", R"(printf %s "$1" > "$0.new"; mv "$0.new" "$0")", seen});
-  const std::string url = "store://details?id=$(reboot) ; 'x' *";
-  ASSERT_TRUE(app.apps->OpenUrl(url));
-  for (int tries = 0; !fs::exists(seen) && tries < 1000; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+TEST_F(DeviceTest, AnAddressReachesTheAppOrTheBrowserAsOneUntouchedArgument) {
+  const fs::path seen = folder.Path() / "seen", recorder = folder.Path() / "bin/xdg-open";
+  Files::Write(recorder,
+               fmt::format("#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > {0}.new\nmv {0}.new {0}\n",
+                           seen.string()));
+  fs::permissions(recorder, fs::perms::owner_exec, fs::perm_options::add);
+  // The browser is whichever "xdg-open" comes first on the path.
+  setenv("PATH", (recorder.parent_path().string() + ":" + std::getenv("PATH")).c_str(), 1);
+  const Device app = Install("store", "maker", {recorder});
+  // A shell would change each of them.
+  for (const std::string url :
+       {"store://details?id=$(echo x) ; 'x' *", "https://example.com/?q=`echo x`&a=\"x\" *",
+        "mailto:a@example.com;b"}) {
+    fs::remove(seen);
+    ASSERT_TRUE(app.apps->OpenUrl(url));
+    for (int tries = 0; !fs::exists(seen) && tries < 1000; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Files::Read(seen), "1 " + url);
   }
-  EXPECT_EQ(Files::Read(seen), url);
 }
 
 TEST_F(DeviceTest, OpensOnlyWhatSomethingCanShow) {

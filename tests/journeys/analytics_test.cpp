@@ -1,7 +1,6 @@
 // What the server hears of a visit, and of a visit to a sibling app that follows from it.
 
 #include "marketing/marketing_test.h"
-#include "support/driven_app.h"
 
 namespace support {
 namespace {
@@ -125,13 +124,7 @@ TEST_F(AnalyticsJourney, TheServerSetsTheBeatAndRefusesATypeForGood) {
 }
 
 TEST_F(AnalyticsJourney, ASiblingReportsEachConversionOnce) {
-  const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device,
-                                           "--server", server.Url(),
-                                           "--set",    "gameId=105",
-                                           "--set",    "androidIdentifier=" + sibling,
-                                           "--set",    "iosIdentifier=" + sibling};
-  DrivenApp(arguments).Ask("wait 1");
+  const std::vector<std::string> arguments = InstallSibling();
   Offer({Item("CrossPromotion", 5)});
   LaunchReady();
   Enter("Home");
@@ -141,7 +134,7 @@ TEST_F(AnalyticsJourney, ASiblingReportsEachConversionOnce) {
   Settle();
   Tap("Tile");
   Tap("LibraryGameWindow/Action");
-  EXPECT_THAT(game->TakeOpened(), ElementsAre(sibling, sibling));
+  EXPECT_THAT(game->TakeOpened(), ElementsAre(kSibling, kSibling));
   Resume();  // The app in which they were taken leaves its own notes alone.
 
   const auto conversions = [this] {

@@ -82,10 +82,12 @@ class Hands : public support::GameTest, public testing::WithParamInterface<Setti
     return missing;
   }
 
-  /// Refusals and failed requests are logged as errors too, so only an exception is a fault.
+  /// Refusals and failed requests are logged as errors too, so only an exception, or a scene left
+  /// by another way than its own, is a fault.
   void ExpectNoHarm() {
     for (const std::string& line : game->TakeErrors()) {
       EXPECT_FALSE(line.starts_with(engine::Log::kCaughtPrefix)) << line;
+      EXPECT_FALSE(line.starts_with("Please use the method")) << line;
     }
     game->TakeLog();
     game->TakeSounds();

@@ -5,7 +5,6 @@
 #include "engine/render/screen.h"
 #include "library/tracking/library_tracking_manager.h"
 #include "shell/windows/window_manager.h"
-#include "support/driven_app.h"
 
 namespace support {
 namespace {
@@ -63,18 +62,12 @@ TEST_F(LibraryJourney, AGameThatIsNotInstalledLeadsThroughTheGateToTheStore) {
 }
 
 TEST_F(LibraryJourney, AnInstalledSiblingStartsWithoutTheGateAndFindsItsConversion) {
-  const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device,
-                                           "--server", server.Url(),
-                                           "--set",    "gameId=105",
-                                           "--set",    "androidIdentifier=" + sibling,
-                                           "--set",    "iosIdentifier=" + sibling};
-  DrivenApp(arguments).Ask("wait 1");
+  const std::vector<std::string> arguments = InstallSibling();
   OpenFromHome();
   Tap("Tile");
   EXPECT_EQ(TextOf("LibraryGameWindow/Action/Label"), "Play");
   Tap("LibraryGameWindow/Action");
-  EXPECT_THAT(game->TakeOpened(), ElementsAre(sibling));
+  EXPECT_THAT(game->TakeOpened(), ElementsAre(kSibling));
   EXPECT_THAT(analytics.Take(), Each(Not(StartsWith("PassParentalGate"))));
 
   const auto notes = [] {

@@ -10,6 +10,7 @@
 #include "engine/ui/text/text.h"
 #include "library/data/library_data_manager.h"
 #include "library/scene/library_manager.h"
+#include "support/driven_app.h"
 #include "support/test_server.h"
 
 namespace support {
@@ -46,6 +47,8 @@ class HeardAnalytics : public LibraryAnalytics {
 class LibraryTest : public ServerTest {
  protected:
   static constexpr int kBunny = 101, kMouse = 102, kBundle = 1000001;
+  /// The package of the sample's game 105.
+  static constexpr const char* kSibling = "com.example.kivo.bubbleband";
 
   static LibraryDataManager& Data() { return *LibraryDataManager::Instance; }
 
@@ -77,6 +80,18 @@ class LibraryTest : public ServerTest {
   }
   void InstallGame(const std::string& name) const {
     Install("com.example.kivo." + name, "kivo" + name);
+  }
+  /// Starts the sample's game 105 once on this device, which installs it, and gives what starts it
+  /// again.
+  std::vector<std::string> InstallSibling() const {
+    const std::vector<std::string> arguments{
+        "--device", options.device,
+        "--server", server.Url(),
+        "--set",    "gameId=105",
+        "--set",    std::string("androidIdentifier=") + kSibling,
+        "--set",    std::string("iosIdentifier=") + kSibling};
+    DrivenApp(arguments).Ask("wait 1");
+    return arguments;
   }
 
   /// From here on `analytics` hears the library.

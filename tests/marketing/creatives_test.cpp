@@ -135,6 +135,24 @@ TEST_F(Creatives, AutoPopsKeepToTheBudgetTheCoolDownAndTheirSources) {
   EXPECT_EQ(WidgetAt(TopLeft, 1), 2);
 }
 
+TEST_F(Creatives, NoneOpensBehindTheParentalGate) {
+  Offer({Item("LibraryScene", 7,
+              R"({"hasWidget": false, "showPopupFirst": true, "autoPopSources": ["gameplay"]})")},
+        1);
+  LaunchReady();
+  Enter("GamePlay");
+  // Where the gate leads, a library that had opened on top would be unloaded unclosed.
+  engine::Scenes::Load("Home");
+  WindowManager::instance->OpenPerentalControlWithAction([] { engine::Scenes::Load("GamePlay"); });
+  Settle();
+  EXPECT_FALSE(LibraryManager::IsSceneOpen());
+  PassGate();
+  EXPECT_EQ(engine::Scenes::Active().Name(), "GamePlay");
+
+  ComeTo("Home");
+  EXPECT_TRUE(LibraryManager::IsSceneOpen());
+}
+
 TEST_F(Creatives, ASecondSlotMovesUpOnlyWhereNoButtonIs) {
   Offer({Item("RateUs", 1, R"({"widgetAreaTypeOrder": 2})"),
          Item("RateUs", 2, R"({"widgetAreaTypeOrder": 2, "widgetAreaType": "bottomright"})")});

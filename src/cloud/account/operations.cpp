@@ -20,15 +20,19 @@ using Callback = KivoCloudManager::Callback<Reply>;
 /// Whose key signs an operation. Each adds a token to those of the one before.
 enum class Signer { Public, Device, Account };
 
-/// Sends, reads and logs the reply, lets `effect` see it, and then the caller.
+/// Applies a reply to what is stored. It may turn the reply into a failure.
+template <class Reply>
+using Effect = std::function<void(Reply&)>;
+
+/// Sends, reads and logs the reply, lets `effect` apply it, and then the caller see it.
 template <class Reply>
 void Send(KivoCloudManager& cloud, const char* op, Signer signer, Json data,
-          Callback<Reply> onResponse, std::type_identity_t<Callback<Reply>> effect = {}) {
+          Callback<Reply> onResponse, std::type_identity_t<Effect<Reply>> effect = {}) {
   std::optional<std::string> key;
   if (signer == Signer::Public) key = cloud.Settings().PUBLIC_JWT_PASSPHRASE;
   if (signer == Signer::Device) key = cloud.Settings().DEVICE_JWT_PASSPHRASE;
   const auto read = [=](const std::string& text) {
-    const Reply reply(text);
+    Reply reply(text);
     reply.Log();
     if (effect) effect(reply);
     onResponse(reply);
@@ -47,6 +51,14 @@ bool RefuseLocally(UserErrorType fault, const Callback<Reply>& onResponse) {
   reply.userErrorType = fault;
   onResponse(reply);
   return true;
+}
+
+/// What the server granted is lost when it can't be stored, and the user is told.
+void FailUnlessStored(bool stored, UserResponse& reply, const char* op) {
+  if (stored) return;
+  Utils::SystemLogError(fmt::format("op[{}] succeeded, but the account could not be stored", op));
+  reply.resultType = Response::ResultType::Error;
+  reply.userErrorType = UserErrorType::Unknown;
 }
 
 Json FillDataWithPlatformData() {
@@ -100,8 +112,8 @@ void KivoCloudManager::Login(const std::string& email, const std::string& passwo
                              Callback<LoginResponse> onResponse) {
   if (RefuseLocally(User::CanLoginWithInfo(email, password), onResponse)) return;
   Send(*this, "login", Signer::Device, {{"email", email}, {"password", password}}, onResponse,
-       [email](const auto& reply) {
-         if (reply.IsResultOk()) User::OnLogin(reply, email);
+       [email](auto& reply) {
+         if (reply.IsResultOk()) FailUnlessStored(User::OnLogin(reply, email), reply, "login");
        });
 }
 
@@ -109,8 +121,8 @@ void KivoCloudManager::SignupLink(const std::string& email, const std::string& p
                                   Callback<SignupLinkResponse> onResponse) {
   if (RefuseLocally(User::CanSignUpLinkWithInfo(email, password), onResponse)) return;
   Send(*this, "signup_link", Signer::Account, {{"email", email}, {"password", password}},
-       onResponse, [email](const auto& reply) {
-         if (reply.IsResultOk()) User::OnSignupLink(email);
+       onResponse, [email](auto& reply) {
+         if (reply.IsResultOk()) FailUnlessStored(User::OnSignupLink(email), reply, "signup_link");
        });
 }
 

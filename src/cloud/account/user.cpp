@@ -46,8 +46,8 @@ bool HasSignState(User::UserSignState state) {
   return KeychainManager::GetInt(Keys::USER_SIGN_STATE) == static_cast<int>(state);
 }
 
-void SetSignState(User::UserSignState state) {
-  KeychainManager::SetInt(Keys::USER_SIGN_STATE, static_cast<int>(state));
+std::string SignStateText(User::UserSignState state) {
+  return std::to_string(static_cast<int>(state));
 }
 
 /// Logs a value that a reply should have brought.
@@ -101,10 +101,12 @@ bool User::CanUseCloud() {
 }
 
 void User::Logout() {
+  KeychainManager::Changes forgotten;
   for (const char* key : {Keys::EMAIL, Keys::PASSWORD, Keys::USER_TOKEN, Keys::USER_JWT_PASSPHRASE,
                           Keys::USER_SIGN_STATE}) {
-    KeychainManager::DeleteKey(key);
+    forgotten.emplace(key, std::nullopt);
   }
+  KeychainManager::ChangeTogether(forgotten);
   InitIfNeeded();
 }
 
@@ -170,29 +172,39 @@ void User::OnRegisteredInstall() {
   if (const std::string key = InstallKey(); !key.empty()) KeychainManager::SetInt(key, 1);
 }
 
-void User::OnSignedUpAnon(const SignupAnonResponse& response) {
-  SaveUserCredentials(response.userToken, response.jwtPassphrase, true);
+bool User::OnSignedUpAnon(const SignupAnonResponse& response) {
+  return SaveUserCredentials(response.userToken, response.jwtPassphrase, true);
 }
 
-void User::OnLogin(const LoginResponse& response, const std::string& email) {
-  KeychainManager::SetString(Keys::EMAIL, email);
-  SaveUserCredentials(response.userToken, response.userJwtPassphrase, false);
+bool User::OnLogin(const LoginResponse& response, const std::string& email) {
+  if (!SaveUserCredentials(response.userToken, response.userJwtPassphrase, false,
+                           {{Keys::EMAIL, email}})) {
+    return false;
+  }
   OnSyncAction.Raise(SyncType::Login);
+  return true;
 }
 
-void User::OnSignupLink(const std::string& email) {
-  KeychainManager::SetString(Keys::EMAIL, email);
-  SetSignState(UserSignState::SIGNED);
+bool User::OnSignupLink(const std::string& email) {
+  if (!KeychainManager::ChangeTogether(
+          {{Keys::EMAIL, email}, {Keys::USER_SIGN_STATE, SignStateText(UserSignState::SIGNED)}})) {
+    return false;
+  }
   OnSyncAction.Raise(SyncType::Link);
+  return true;
 }
 
-void User::SaveUserCredentials(const std::string& userToken, const std::string& userJwtPassphrase,
-                               bool isAnon) {
+bool User::SaveUserCredentials(const std::string& userToken, const std::string& userJwtPassphrase,
+                               bool isAnon, KeychainManager::Changes more) {
   Utils::SystemLog("SaveUserCredentials");
-  if (!IsGiven(userToken, "userToken") || !IsGiven(userJwtPassphrase, "userJwtPassphrase")) return;
-  KeychainManager::SetString(Keys::USER_TOKEN, userToken);
-  KeychainManager::SetString(Keys::USER_JWT_PASSPHRASE, userJwtPassphrase);
-  SetSignState(isAnon ? UserSignState::ANON : UserSignState::SIGNED);
+  if (!IsGiven(userToken, "userToken") || !IsGiven(userJwtPassphrase, "userJwtPassphrase"))
+    return false;
+  // A token is of no use with another account's key.
+  more.insert_or_assign(Keys::USER_TOKEN, userToken);
+  more.insert_or_assign(Keys::USER_JWT_PASSPHRASE, userJwtPassphrase);
+  more.insert_or_assign(Keys::USER_SIGN_STATE,
+                        SignStateText(isAnon ? UserSignState::ANON : UserSignState::SIGNED));
+  return KeychainManager::ChangeTogether(more);
 }
 
 }  // namespace KivoCore::KivoCloud

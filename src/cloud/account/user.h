@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cloud/account/account_responses.h"
+#include "core/keys/keychain_manager.h"
 #include "engine/base/event.h"
 
 namespace KivoCore::KivoCloud {
@@ -46,17 +47,20 @@ class User {
   static UserErrorType CanSendResetPasswordLinkWithInfo(const std::string& email);
   static bool IsValidEmail(std::string_view email);
 
-  // What successful replies change.
+  // What successful replies change. Those that give a result tell whether it was stored; when it
+  // was not, nothing of it was.
   static void SetDeviceToken(const std::string& deviceToken);
   static void OnRegisteredInstall();
-  static void OnSignedUpAnon(const SignupAnonResponse& response);
-  static void OnLogin(const LoginResponse& response, const std::string& email);
-  static void OnSignupLink(const std::string& email);
+  static bool OnSignedUpAnon(const SignupAnonResponse& response);
+  static bool OnLogin(const LoginResponse& response, const std::string& email);
+  static bool OnSignupLink(const std::string& email);
 
  private:
   static void OnInitLoop();
-  static void SaveUserCredentials(const std::string& userToken,
-                                  const std::string& userJwtPassphrase, bool isAnon);
+  /// With `more` of the same account, in one write.
+  static bool SaveUserCredentials(const std::string& userToken,
+                                  const std::string& userJwtPassphrase, bool isAnon,
+                                  KeychainManager::Changes more = {});
 
   static inline bool _isInitInProgress = false;
   /// The steps of the running initialisation.

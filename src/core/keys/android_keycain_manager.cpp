@@ -73,13 +73,18 @@ std::optional<std::string> AndroidKeycainManager::GetString(const std::string& k
   return Store().GetValue(key);
 }
 
-bool AndroidKeycainManager::SetString(const std::string& key, const std::string& value) {
+bool AndroidKeycainManager::IsReserved(const std::string& key) {
   for (const std::string prefix : kReservedPrefixes) {
     if (key.starts_with(prefix)) {
       Utils::SystemLogError("can't save key starts with " + prefix);
-      return false;
+      return true;
     }
   }
+  return false;
+}
+
+bool AndroidKeycainManager::SetString(const std::string& key, const std::string& value) {
+  if (IsReserved(key)) return false;
   if (Store().GetValue(key) == value) return true;
   const device::KeyStore::Peers peers = Peers();
   Store().SetValue(key, value, peers);
@@ -92,6 +97,20 @@ bool AndroidKeycainManager::DeleteKey(const std::string& key) {
   const bool deleted = Store().Delete(key, peers);
   ExpectPushTo(peers);
   return deleted;
+}
+
+bool AndroidKeycainManager::Change(const device::KeyStore::Changes& changes) {
+  if (std::ranges::any_of(changes, [](const auto& change) { return IsReserved(change.first); }))
+    return false;
+  if (std::ranges::all_of(changes, [](const auto& change) {
+        return Store().GetValue(change.first) == change.second;
+      })) {
+    return true;
+  }
+  const device::KeyStore::Peers peers = Peers();
+  Store().Change(changes, peers);
+  ExpectPushTo(peers);
+  return true;
 }
 
 void AndroidKeycainManager::ExpectPushTo(const device::KeyStore::Peers& peers) {

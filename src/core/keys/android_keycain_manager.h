@@ -26,6 +26,8 @@ class AndroidKeycainManager : public engine::Component {
   std::optional<std::string> GetString(const std::string& key) const;
   bool SetString(const std::string& key, const std::string& value);
   bool DeleteKey(const std::string& key);
+  /// In one write, here and in each of the other apps.
+  bool Change(const device::KeyStore::Changes& changes);
 
  private:
   void OnCreate() override;
@@ -37,6 +39,8 @@ class AndroidKeycainManager : public engine::Component {
   /// False when the store is new, or was unreadable and has been emptied.
   static bool HasOwnData();
   bool AskForData(const std::string& package);
+  /// Logs a key that the plug-in keeps for itself.
+  static bool IsReserved(const std::string& key);
   void ExpectPushTo(const device::KeyStore::Peers& peers);
 
   bool _isReady = false;

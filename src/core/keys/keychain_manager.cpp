@@ -1,5 +1,7 @@
 #include "core/keys/keychain_manager.h"
 
+#include <fmt/ranges.h>
+
 #include <map>
 
 #include "core/keys/android_keycain_manager.h"
@@ -40,6 +42,13 @@ bool Remove(const std::string& key) {
   if (Utils::IsEditor()) return device::Current().keys->Delete(key, {});
   if (Utils::IsIOS()) return IOSKivoAPI::RemoveKeychain(key);
   return AndroidKeycainManager::Instance->DeleteKey(key);
+}
+
+bool WriteTogether(const Changes& changes) {
+  if (Utils::IsIOS()) return IOSKivoAPI::ChangeKeychain(changes);
+  if (!Utils::IsEditor()) return AndroidKeycainManager::Instance->Change(changes);
+  device::Current().keys->Change(changes, {});
+  return true;
 }
 
 /// Runs the call on the environment key; a failure gives an empty result.
@@ -92,6 +101,30 @@ bool DeleteKey(const std::string& key) {
     Cache().erase(stored);
     return Remove(stored);
   });
+}
+
+bool ChangeTogether(const Changes& changes) {
+  Changes stored;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : changes) {
+    stored.emplace(GetKeyForEnvironment(key), value);
+    keys.push_back(key);
+  }
+  try {
+    if (!WriteTogether(stored)) return false;
+  } catch (const std::exception& error) {
+    Utils::SystemLogError(fmt::format("ChangeTogether: Failed! keys[{}] Exception[{}]",
+                                      fmt::join(keys, ", "), error.what()));
+    return false;
+  }
+  for (const auto& [key, value] : stored) {
+    if (value) {
+      Cache()[key] = *value;
+    } else {
+      Cache().erase(key);
+    }
+  }
+  return true;
 }
 
 int GetInt(const std::string& key) { return GetNumber<int>(key, "an int"); }

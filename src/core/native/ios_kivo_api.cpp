@@ -1,5 +1,7 @@
 #include "core/native/ios_kivo_api.h"
 
+#include <fmt/ranges.h>
+
 #include "device/device.h"
 #include "engine/base/log.h"
 
@@ -68,6 +70,14 @@ bool SetKeychainString(const std::string& key, const std::string& value) {
 
 bool RemoveKeychain(const std::string& key) {
   return CheckCall("RemoveKeychain(" + key + ")") && Plugin().RemoveKeychain(key);
+}
+
+bool ChangeKeychain(const device::KeyStore::Changes& changes) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : changes) keys.push_back(key);
+  if (!CheckCall(fmt::format("ChangeKeychain({})", fmt::join(keys, ", ")))) return false;
+  Plugin().ChangeKeychain(changes);
+  return true;
 }
 
 }  // namespace KivoCore::IOSKivoAPI

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "device/key_store.h"
+
 /// The maker's iOS plug-in. Under any other profile a call is logged, does nothing, and gives an
 /// empty text or false.
 namespace KivoCore::IOSKivoAPI {
@@ -23,9 +25,11 @@ bool IsGameInstalled(const std::string& urlScheme);
 void ContactUs();
 void OnGameResume();
 
-/// These three throw when the storage fails.
+/// These four throw when the storage fails.
 std::string GetKeychainString(const std::string& key);
 bool SetKeychainString(const std::string& key, const std::string& value);
 bool RemoveKeychain(const std::string& key);
+/// All of them, or after a kill or a failure none.
+bool ChangeKeychain(const device::KeyStore::Changes& changes);
 
 }  // namespace KivoCore::IOSKivoAPI

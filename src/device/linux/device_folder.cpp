@@ -42,10 +42,14 @@ fs::path DeviceFolder::KeysFolder(const std::string& package) const {
   return AppFolder(package) / "keys";
 }
 
+fs::path DeviceFolder::SignatureFile(const std::string& package) const {
+  return AppFolder(package) / kSignatureFile;
+}
+
 void DeviceFolder::InstallSelf(const Manifest& manifest) const {
   const fs::path folder = AppFolder(_own_package);
-  if (!fs::exists(folder / kSignatureFile))
-    Files::Write(folder / kSignatureFile, _makers_signature);
+  if (!fs::exists(SignatureFile(_own_package)))
+    Files::Write(SignatureFile(_own_package), _makers_signature);
   const std::string text = engine::ToJsonText(manifest);
   if (Files::Read(folder / kManifestFile) != text) Files::Write(folder / kManifestFile, text);
 }
@@ -70,8 +74,7 @@ std::optional<Manifest> DeviceFolder::ManifestOf(const std::string& package) con
 }
 
 bool DeviceFolder::IsSignedByMaker(const std::string& package) const {
-  return IsPlainName(package) &&
-         Files::Read(AppFolder(package) / kSignatureFile) == _makers_signature;
+  return IsPlainName(package) && Files::Read(SignatureFile(package)) == _makers_signature;
 }
 
 void DeviceFolder::RequireSibling(const std::string& package) const {

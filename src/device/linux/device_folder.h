@@ -34,6 +34,7 @@ class DeviceFolder {
   std::filesystem::path AppFolder(const std::string& package) const;
   std::filesystem::path FilesFolder(const std::string& package) const;
   std::filesystem::path KeysFolder(const std::string& package) const;
+  std::filesystem::path SignatureFile(const std::string& package) const;
 
   /// Renews this app's manifest. As on a phone, it keeps the signature it was first installed with.
   void InstallSelf(const Manifest& manifest) const;

@@ -28,6 +28,7 @@ class LinuxIosCalls : public IosCalls {
     _keys.SetValue(key, value, {});
   }
   bool RemoveKeychain(const std::string& key) override { return _keys.Delete(key, {}); }
+  void ChangeKeychain(const KeyStore::Changes& changes) override { _keys.Change(changes, {}); }
 
   bool IsGameInstalled(const std::string& url_scheme) const override {
     return _apps.PackageForScheme(url_scheme).has_value();

@@ -32,6 +32,20 @@ bool LinuxKeyStore::Delete(const std::string& key, const Peers& peers) {
   return deleted;
 }
 
+void LinuxKeyStore::Change(const Changes& changes, const Peers& peers) {
+  const auto apply = [changes](Vault::Entries& entries) {
+    for (const auto& [key, value] : changes) {
+      if (value) {
+        entries[key] = *value;
+      } else {
+        entries.erase(key);
+      }
+    }
+  };
+  Own().Change(apply);
+  Push(apply, peers);
+}
+
 bool LinuxKeyStore::CanGetFirstValue() {
   Own();
   return !_lost_entries;

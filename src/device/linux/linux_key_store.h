@@ -16,6 +16,7 @@ class LinuxKeyStore : public KeyStore {
   std::optional<std::string> GetValue(const std::string& key) override;
   void SetValue(const std::string& key, const std::string& value, const Peers& peers) override;
   bool Delete(const std::string& key, const Peers& peers) override;
+  void Change(const Changes& changes, const Peers& peers) override;
   bool CanGetFirstValue() override;
   void ClearAll() override;
   void TryToGetDataFromExternalApp(const std::string& package) override;

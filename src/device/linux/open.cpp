@@ -31,6 +31,15 @@ Device OpenLinuxDevice(const LinuxOptions& options) {
   } catch (const std::system_error& error) {
     engine::Log::Error(fmt::format("The device folder can't be written: {}", error.what()));
   }
+  // A folder that can't be written has been logged, and has no signature to speak of.
+  std::error_code ignored;
+  if (std::filesystem::exists(folder.SignatureFile(options.package), ignored) &&
+      !folder.IsSignedByMaker(options.package)) {
+    engine::Log::Error(fmt::format(
+        "{} is damaged or not the maker's: this app shares no files or keys with the maker's "
+        "other apps",
+        folder.SignatureFile(options.package).string()));
+  }
 
   auto apps = std::make_unique<LinuxApps>(folder, options.record_only);
   Device device{.platform = options.platform};

@@ -23,7 +23,6 @@ struct TransferState {
 
 namespace {
 
-constexpr long kConnectSeconds = 15;
 constexpr size_t kMaxBodyBytes = 64 << 20;
 constexpr long kMaxRedirects = 10;
 /// Large, because the sockets are read only once a frame.
@@ -49,7 +48,7 @@ class Request {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     if (const char* trusted = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, trusted);
     Set(CURLOPT_NOPROXY, DirectHosts().c_str());
-    Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    Set(CURLOPT_CONNECTTIMEOUT, long{Engine::Options().connect_seconds});
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, long{Engine::Options().stall_seconds});
     Set(CURLOPT_BUFFERSIZE, kReadBufferBytes);

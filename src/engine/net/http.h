@@ -17,8 +17,8 @@ struct TransferState;
 ///     const Transfer transfer = Http::Get(url);
 ///     co_await transfer.Finished();
 ///
-/// It fails after 15 s without a connection, 30 s without progress, or past 64 MB, and never ends
-/// in the frame that started it.
+/// It fails after 15 s without a connection, 30 s without progress (both are engine options), or
+/// past 64 MB, and never ends in the frame that started it.
 class Transfer {
  public:
   explicit Transfer(std::shared_ptr<TransferState> state) : _state(std::move(state)) {}

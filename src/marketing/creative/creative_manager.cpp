@@ -99,7 +99,11 @@ Json CreativeManager::GetLocalInfoForAnalytics() const {
 }
 
 void CreativeManager::ShowCreatives(const std::vector<CreativeModelPtr>& models) {
-  const bool isWindowOpen = WindowManager::instance->AreThereAnyVisibleWindows();
+  // The gate counts as a window: a library popped up behind it would be thrown away with the scene
+  // when the gate leads on to the parents' area.
+  const WindowManager& windows = *WindowManager::instance;
+  const bool isWindowOpen =
+      windows.AreThereAnyVisibleWindows() || windows.ParentalControlTransform().Active();
   TextureNames keep;
   for (const CreativeModelPtr& model : models) {
     if (model->As<RateUsData>() && !Utils::ShouldRateUsButtonBeVisible()) continue;

@@ -1,7 +1,13 @@
 #include "engine/net/http.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 
+#include "engine/base/clock.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -9,6 +15,45 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+
+/// A port on this machine whose queue of connections is full, so that the handshake of a new one
+/// goes unanswered, as with a host that can't be reached.
+class Blackhole {
+ public:
+  Blackhole() : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(_listener, Address(address), size) != 0 || listen(_listener, 0) != 0 ||
+        getsockname(_listener, Address(address), &size) != 0) {
+      throw std::system_error(errno, std::generic_category(), "no listener");
+    }
+    _port = ntohs(address.sin_port);
+    // Connections that the system completes by itself fill the queue; the first that it leaves
+    // unanswered shows that it is full.
+    for (bool answered = true; answered;) {
+      const int filler = _fillers.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+      connect(filler, Address(address), sizeof address);
+      pollfd writable{.fd = filler, .events = POLLOUT};
+      answered = poll(&writable, 1, kAnswerMilliseconds) == 1;
+    }
+  }
+  Blackhole(const Blackhole&) = delete;
+  Blackhole& operator=(const Blackhole&) = delete;
+  ~Blackhole() {
+    for (const int filler : _fillers) close(filler);
+    close(_listener);
+  }
+
+  std::string Url() const { return fmt::format("http://127.0.0.1:{}/", _port); }
+
+ private:
+  static constexpr int kAnswerMilliseconds = 300;
+  static sockaddr* Address(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+  int _listener;
+  int _port = 0;
+  std::vector<int> _fillers;
+};
 
 class HttpTest : public support::GameTest {
  protected:
@@ -104,6 +149,18 @@ TEST_F(HttpTest, AnAnswerMayHave64MegabytesOnceItIsUnpacked) {
     EXPECT_TRUE(failed.NetworkError() && failed.Body().empty()) << path;
     EXPECT_THAT(failed.Error(), HasSubstr("64 MB")) << path;
   }
+}
+
+TEST_F(HttpTest, AConnectionThatIsNeverTakenUpFailsAtTheLimit) {
+  const Blackhole blackhole;
+  options.engine.connect_seconds = 1;
+  options.engine.stall_seconds = 600;
+  Begin();
+  const double start = Clock::Time();
+  const Transfer failed = Finish(Http::Get(blackhole.Url()));
+  EXPECT_TRUE(failed.NetworkError());
+  EXPECT_THAT(failed.Error(), HasSubstr("Timeout"));
+  EXPECT_LT(Clock::Time() - start, 10);
 }
 
 TEST_F(HttpTest, ADroppedTransferHangsUp) {
