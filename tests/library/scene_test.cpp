@@ -159,6 +159,20 @@ TEST_P(LibraryScreenTest, RowsSpanTheScreenAndABundleLeadsThroughTheGateToItsPag
                                               "PassParentalGate BundleCrossPromotion 1 1000001"}));
 }
 
+TEST_F(LibrarySceneTest, ImagesGoneBeforeTheirSharedPictureFreeItOnce) {
+  Open();
+  std::vector<engine::Ref<SceneObject>> holders;
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& holder = SceneObject::Create("Holder", game->Find("LibraryCanvas"));
+    LibraryManager::Instance->AssignTextureToImage(engine::Ref<Image>(holder.Add<Image>()),
+                                                   SampleUrl("frog_regular.png"), {});
+    holders.emplace_back(holder);
+  }
+  game->Frames(1);
+  for (const engine::Ref<SceneObject>& holder : holders) holder->Destroy();
+  game->Wait(1);  // The fixture fails on any error logged.
+}
+
 INSTANTIATE_TEST_SUITE_P(Library, LibraryScreenTest,
                          Values(std::pair{473, 1024}, std::pair{576, 1024}, std::pair{768, 1024},
                                 std::pair{1024, 768}, std::pair{1024, 576}, std::pair{1024, 473}));

@@ -46,6 +46,9 @@ class FileManager : public engine::Component {
   engine::Routine SaveSharedTextureAsync(std::string textureName, std::string textureBytes);
   bool DeleteSharedTexture(const std::string& textureName, bool logErrorIfNotExist);
   void RemoveSharedTextureFromMemory(const std::string& textureName);
+  bool IsSharedTextureInMemory(const std::string& textureName) const {
+    return _cachedSharedTextures.contains(textureName);
+  }
   engine::TexturePtr TryLoadSharedTexture(const std::string& textureName);
   engine::Sprite GetSharedSprite(const std::string& textureName);
   /// Answers once, inside the call when the texture is in memory or missing. The callback may

@@ -75,8 +75,10 @@ void LibraryManager::RemoveTextureUsageForImage(const std::string& textureName, 
 }
 
 void LibraryManager::FreeTextureIfUnused(const std::string& textureName) {
+  // Images that waited for one texture and were gone when it came each ask for it to be freed.
   if (!_textureNameForImageUsages.contains(textureName) &&
-      !_texturesRefCountOutsideOfScene.contains(textureName)) {
+      !_texturesRefCountOutsideOfScene.contains(textureName) &&
+      FileManager::instance->IsSharedTextureInMemory(textureName)) {
     FileManager::instance->RemoveSharedTextureFromMemory(textureName);
   }
 }
