@@ -68,7 +68,7 @@ TEST_F(RenderTest, APageGoesWithItsLastSprite) {
   EXPECT_EQ(Texture::Alive().count, before);
 }
 
-TEST_F(RenderTest, APageIsReadInFullOnceItIsDrawnLargeEnoughToTell) {
+TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
   const auto full = folder.Path() / "full.png", half = folder.Path() / "half.png";
   Files::Write(full, Bitmap(Size(64), {1, 0, 0, 1}).EncodePng());
   Files::Write(half, Bitmap(Size(32), {0, 1, 0, 1}).EncodePng());
@@ -77,6 +77,11 @@ TEST_F(RenderTest, APageIsReadInFullOnceItIsDrawnLargeEnoughToTell) {
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
   picture.SetExtent(Vec2(47));
   EXPECT_EQ(PixelAt(0, 0), "FF0000");
+  picture.SetExtent(Vec2(44));
+  game->Wait(1);
+  EXPECT_EQ(PixelAt(0, 0), "FF0000");
+  game->Wait(2);
+  EXPECT_EQ(PixelAt(0, 0), "00FF00");
 }
 
 TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {

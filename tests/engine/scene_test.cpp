@@ -95,6 +95,22 @@ TEST_F(SceneTest, AChildMovedAwayOutlivesItsParentAndKeepsItsPlace) {
   EXPECT_FLOAT_EQ(saved->Angle(), 90);
 }
 
+TEST_F(SceneTest, AChildOnItsParentsCornerFollowsWhateverMovesThatCorner) {
+  SceneObject& parent =
+      Spawn(R"({"rect": {"size": 10}, "children": [{"rect": {"anchor": [1, 1]}}]})", root);
+  const SceneObject& child = parent.Child(0);
+  const std::vector<std::function<void()>> moves{
+      [&] { parent.SetAngle(90); },      [&] { parent.SetExtent({20, 10}); },
+      [&] { parent.SetPivot({0, 0}); },  [&] { parent.SetPosition({3, 4}); },
+      [&] { parent.SetScale({2, -1}); }, [&] { parent.SetAngle(0); },
+  };
+  for (size_t move = 0; move <= moves.size(); ++move) {
+    const Vec2 corner = parent.ToWorld(parent.Area().max);
+    EXPECT_THAT(child.WorldPosition(), IsNear(corner.x, corner.y, 0.001)) << "after move " << move;
+    if (move < moves.size()) moves[move]();
+  }
+}
+
 TEST_F(SceneTest, AChildRescuedByALastStepCanStillBeDestroyed) {
   SceneObject& parent = Spawn(R"({"components": {"Probe": {}}, "children": [{}]})", root);
   const Ref<SceneObject> child = parent.Child(0);

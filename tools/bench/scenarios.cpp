@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/player.h"
+#include "bench/server_process.h"
 #include "bench/timed_game.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
@@ -135,8 +136,8 @@ Values Start(const Run& run) {
   return {(NowMilliseconds() - run.started) / 1000};
 }
 
-Values Road(const Run& run) {
-  TimedGame game;
+Values PlayRoad(const Run& run, app::Options options) {
+  TimedGame game(std::move(options));
   Player player(game);
   const auto longest = [&](const std::function<void()>& step) {
     return Longest(game.Time(run.quick ? Hurried : Live, step));
@@ -156,6 +157,17 @@ Values Road(const Run& run) {
           longest([&] { player.SavePhoto(); }),
           longest([&] { player.PlayAgain(); }),
           PeakMemory()};
+}
+
+Values Road(const Run& run) { return PlayRoad(run, {}); }
+
+/// As `./play` runs it: the server has a process of its own, and the quiet creatives.
+Values Served(const Run& run) {
+  const drive::TemporaryFolder device;
+  server::Options options = server::Options::ForGame(device.Path());
+  options.creatives = options.files / "creatives/quiet.json";
+  const ServerProcess server(options);
+  return PlayRoad(run, {.device = device.Path(), .server = server.Url()});
 }
 
 Values Rounds(const Run& run) {
@@ -215,6 +227,11 @@ Values Library(const Run& run) {
 }  // namespace
 
 const std::vector<Scenario>& Scenarios() {
+  const std::vector<Figure> road{
+      {"splash to home", "ms", 50},     {"home to selection, and all five cards", "ms", 50},
+      {"selection to salon", "ms", 50}, {"all eight categories", "ms", 50},
+      {"salon to snapshot", "ms", 50},  {"saving the photo", "ms"},
+      {"snapshot to home", "ms", 50},   {"peak memory", "MB", 250}};
   static const std::vector<Scenario> kScenarios{
       {"dryer",
        "The dryer circles the fullest hair cut",
@@ -236,17 +253,8 @@ const std::vector<Scenario>& Scenarios() {
         {"dryer: longest frame", "ms", 50}},
        Everything},
       {"start", "A first launch", {{"process start to first drawn frame", "s", 0.6}}, Start},
-      {"road",
-       "From launch to photo: the longest frame of each step",
-       {{"splash to home", "ms", 50},
-        {"home to selection, and all five cards", "ms", 50},
-        {"selection to salon", "ms", 50},
-        {"all eight categories", "ms", 50},
-        {"salon to snapshot", "ms", 50},
-        {"saving the photo", "ms"},
-        {"snapshot to home", "ms", 50},
-        {"peak memory", "MB", 250}},
-       Road},
+      {"road", "From launch to photo: the longest frame of each step", road, Road},
+      {"served", "The same, with the development server beside the game", road, Served},
       {"rounds",
        "Twenty rounds from home to photo",
        {{"memory after the second", "MB"}, {"memory after the last", "MB"}, {"growth", "%", 5}},

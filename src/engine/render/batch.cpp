@@ -54,12 +54,16 @@ void Batch::Place(const Affine& world, float alpha, const std::optional<Box>& cl
 
 void Batch::Add(const TexturePtr& texture, const Quad& quad) {
   const auto first_quad = static_cast<int>(_vertices.size() / kCorners);
+  const Color* packed = nullptr;
+  std::array<uint8_t, 4> bytes{};
   for (const auto& [position, uv, color] : quad) {
-    const float alpha = std::min(color.a * _alpha, 1.0f);
-    _vertices.push_back(
-        {_world.Point(position),
-         uv,
-         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)}});
+    // The corners of a quad mostly share one colour.
+    if (!packed || color != *packed) {
+      const float alpha = std::min(color.a * _alpha, 1.0f);
+      bytes = {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(alpha)};
+      packed = &color;
+    }
+    _vertices.push_back({_world.Point(position), uv, bytes});
   }
 
   const auto fits = [&](size_t from_last) {

@@ -7,6 +7,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
@@ -36,6 +37,9 @@ out vec4 pixel;
 void main() { pixel = texture(picture, uv) * color; })";
 
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+/// A page that no quad has needed in full for so long goes back to its half, and to a quarter of
+/// its memory. Until then it is the same on screen, since its smaller mip levels are the half.
+constexpr double kSoftenAfterSeconds = 2;
 
 bool g_context_alive = false;
 
@@ -164,11 +168,18 @@ Bitmap Rasterizer::ReadPixels() {
 }
 
 void Rasterizer::Upload(const Batch& batch, Detail detail) {
+  const double now = Clock::Time();
   for (const Batch::Run& run : batch.Runs()) {
-    if (!run.texture || !run.texture->_halved || !SamplesFullSize(batch, run)) continue;
-    run.texture->_halved = false;
-    if (!run.texture->_changed) _sharpening.push_back(Decode(run.texture));
+    if (!run.texture || run.texture->_kind != Texture::Kind::Page) continue;
+    Texture& page = *run.texture;
+    if (!page._halved && page._needed_in_full == now) continue;
+    if (!SamplesFullSize(batch, run)) continue;
+    page._needed_in_full = now;
+    if (!std::exchange(page._halved, false)) continue;
+    _sharp.push_back(run.texture);
+    if (!page._changed) _resizing.push_back(Decode(run.texture));
   }
+  SoftenUnneededPages(now);
   // A new scene brings several pages at once, so they are decoded side by side.
   std::vector<Decoding> missing;
   for (const Batch::Run& run : batch.Runs()) {
@@ -181,15 +192,32 @@ void Rasterizer::Upload(const Batch& batch, Detail detail) {
   }
   for (Decoding& decoding : missing) Upload(decoding);
 
+  // A page whose size changed again before its pixels came waits for the later ones.
+  const auto current = [](const Decoding& decoding) {
+    return decoding.halved == decoding.texture->_halved;
+  };
   if (detail == Detail::Exact) {
-    for (Decoding& decoding : std::exchange(_sharpening, {})) Upload(decoding);
-  } else if (!_sharpening.empty() && missing.empty()) {
+    for (Decoding& decoding : std::exchange(_resizing, {})) {
+      if (current(decoding)) Upload(decoding);
+    }
+  } else if (!_resizing.empty() && missing.empty()) {
     // One a frame, since sending a full page takes time too.
-    Decoding& newest = _sharpening.back();
+    Decoding& newest = _resizing.back();
     if (newest.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    Upload(newest);
-    _sharpening.pop_back();
+    if (current(newest)) Upload(newest);
+    _resizing.pop_back();
   }
+}
+
+void Rasterizer::SoftenUnneededPages(double now) {
+  std::erase_if(_sharp, [&](const std::weak_ptr<Texture>& weak) {
+    const TexturePtr page = weak.lock();
+    if (!page || page->_halved) return true;
+    if (now - page->_needed_in_full < kSoftenAfterSeconds) return false;
+    page->_halved = true;
+    if (!page->_changed) _resizing.push_back(Decode(page));
+    return true;
+  });
 }
 
 Rasterizer::Decoding Rasterizer::Decode(const TexturePtr& texture) {

@@ -15,7 +15,7 @@ class Rasterizer : public Service {
   ~Rasterizer() override;
 
   /// A page that is on screen at half its size, and now needs all of it, sharpens in a later frame;
-  /// `Exact` waits for it.
+  /// `Exact` waits for it. One that has not needed all of it for a while goes back to its half.
   enum class Detail { Prompt, Exact };
   void Draw(const Batch& batch, Detail detail = Detail::Prompt);
   /// Waits until the drawing is done.
@@ -35,11 +35,15 @@ class Rasterizer : public Service {
   static Decoding Decode(const TexturePtr& texture);
   static void Upload(Decoding& decoding);
   void Upload(const Batch& batch, Detail detail);
+  void SoftenUnneededPages(double now);
   static void Upload(Texture& texture, std::span<const Bitmap> levels);
   void ReserveIndices(size_t quad_count);
 
   TexturePtr _white;
-  std::vector<Decoding> _sharpening;
+  /// Pages on their way to another size.
+  std::vector<Decoding> _resizing;
+  /// Pages that are read in full.
+  std::vector<std::weak_ptr<Texture>> _sharp;
   size_t _indexed_quads = 0;
 };
 

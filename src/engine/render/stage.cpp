@@ -14,11 +14,18 @@ constexpr Color kNoCameraBackground{0, 0, 0, 1};
 void Stage::Gather() {
   _entries.clear();
   for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
+  // Among equal depths the hierarchy decides. The keys lie side by side, so that sorting does not
+  // roam through the entries.
+  _keys.clear();
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    _keys.push_back({_entries[i].state.depth, static_cast<uint32_t>(i)});
+  }
+  std::ranges::sort(_keys, [](const Key& a, const Key& b) {
+    const auto order = a.depth <=> b.depth;
+    return order != 0 ? order < 0 : a.entry < b.entry;
+  });
   _sorted.clear();
-  for (const Entry& entry : _entries) _sorted.push_back(&entry);
-  // Among equal depths the address decides, which is the order of the hierarchy.
-  std::ranges::sort(_sorted, {},
-                    [](const Entry* entry) { return std::pair(entry->state.depth, entry); });
+  for (const Key& key : _keys) _sorted.push_back(&_entries[key.entry]);
 }
 
 void Stage::Gather(const SceneObject& object, DrawState state) {

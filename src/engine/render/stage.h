@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/service.h"
@@ -22,10 +23,15 @@ class Stage : public Service {
     Drawable* drawable;
     DrawState state;
   };
+  struct Key {
+    Depth depth;
+    uint32_t entry;
+  };
   void Gather();
   void Gather(const SceneObject& object, DrawState state);
 
   std::vector<Entry> _entries;
+  std::vector<Key> _keys;
   std::vector<const Entry*> _sorted;  // back to front
   Batch _batch;
 };

@@ -56,6 +56,8 @@ class Texture {
   Bitmap _bitmap;
   std::filesystem::path _file, _half_file;
   bool _halved = false;
+  /// When a quad last needed the page in full, by the game's clock.
+  double _needed_in_full = 0;
   unsigned _gpu_name = 0;
   Size _gpu_size{0};
   bool _changed = true;

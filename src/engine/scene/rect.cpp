@@ -17,7 +17,9 @@ void Rect::SetAnchors(const Box& anchors) {
 }
 
 void Rect::SetPivot(Vec2 pivot) {
-  if (std::exchange(_pivot, pivot) != pivot) Invalidate();
+  if (std::exchange(_pivot, pivot) == pivot) return;
+  Invalidate();
+  MoveChildAnchors();
 }
 
 void Rect::SetOffset(Vec2 offset) {
@@ -72,14 +74,24 @@ void Rect::CopyGeometry(const Rect& from) {
 }
 
 void Rect::Invalidate() {
+  _local_stale = true;
+  InvalidateWorld();
+}
+
+void Rect::InvalidateWorld() {
   if (std::exchange(_stale, true)) return;
-  for (const auto& child : Self()._children) child->Invalidate();
+  for (const auto& child : Self()._children) child->InvalidateWorld();
+}
+
+void Rect::MoveChildAnchors() {
+  for (const auto& child : Self()._children) child->_local_stale = true;
 }
 
 void Rect::Remeasure() {
   const Vec2 extent = AnchorSpan() + _own_size;
   if (std::exchange(_extent, extent) == extent) return;
   Invalidate();
+  MoveChildAnchors();
   SceneObject& self = Self();
   // By index, since a component's answer may add children or components.
   for (size_t i = 0; i < self._children.size(); ++i) self._children[i]->Remeasure();
@@ -90,7 +102,8 @@ void Rect::Remeasure() {
 }
 
 void Rect::Recompute() const {
-  _world = Affine::From(Position(), _angle, _scale);
+  if (std::exchange(_local_stale, false)) _local = Affine::From(Position(), _angle, _scale);
+  _world = _local;
   _world_angle = _angle;
   if (_outer) {
     const Affine& outer = _outer->World();

@@ -76,7 +76,11 @@ class Rect {
   SceneObject& Self();
   Vec2 AnchorPoint() const;
   Vec2 AnchorSpan() const;
+  /// Its own placement changed, and so did that of everything inside it.
   void Invalidate();
+  void InvalidateWorld();
+  /// Its rectangle changed, on which the children's anchors lie.
+  void MoveChildAnchors();
   void Remeasure();
   void Recompute() const;
 
@@ -89,8 +93,11 @@ class Rect {
   Vec2 _scale{1};
   float _angle = 0;
 
-  // Whatever lies inside a stale rectangle is stale too.
+  // Whatever lies inside a stale rectangle is stale too. The placement in the parent is kept
+  // apart, since a parent that turns leaves it as it was.
   mutable bool _stale = true;
+  mutable bool _local_stale = true;
+  mutable Affine _local;
   mutable float _world_angle = 0;
   mutable Affine _world;
 };

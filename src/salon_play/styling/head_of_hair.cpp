@@ -1,5 +1,6 @@
 #include "salon_play/styling/head_of_hair.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/utils/loading.h"
@@ -47,6 +48,21 @@ void TakeStartingLook(Hair& hair, Vec2 pointer) {
   if (auto* strand = dynamic_cast<NoodleHair*>(&hair)) strand->StopWiggle();
 }
 
+struct Piece {
+  Hair* hair;
+  float towards_top;
+  int index;
+};
+
+/// No two pieces of the group stand the wrong way round, so sorting would switch none. Most frames
+/// are so, and this takes a sort where sorting takes a comparison of every pair.
+bool InOrder(std::vector<Piece> group) {
+  std::ranges::sort(group, {}, &Piece::index);
+  return std::ranges::adjacent_find(group, [](const Piece& a, const Piece& b) {
+           return !(a.towards_top <= b.towards_top);
+         }) == group.end();
+}
+
 void Wobble(SceneObject& piece) {
   const float rest = piece.Angle();
   piece.SetAngle(rest + kWobbleStartDegrees);
@@ -81,11 +97,6 @@ void HeadOfHair::InitHairs(Vec2 pointer) {
 }
 
 void HeadOfHair::SortAllHair() {
-  struct Piece {
-    Hair* hair;
-    float towards_top;
-    int index;
-  };
   // Only pieces of one layer and one way are compared, so each such group is sorted on its own.
   std::array<std::vector<Piece>, 2 * kTowardsTop.size()> groups;
   for (const Ref<Hair>& hair : allHairs) {
@@ -96,6 +107,7 @@ void HeadOfHair::SortAllHair() {
         {hair.Get(), glm::dot(object.WorldPosition(), kTowardsTop[way]), object.SiblingIndex()});
   }
   for (std::vector<Piece>& group : groups) {
+    if (InOrder(group)) continue;
     for (auto a = group.begin(); a != group.end(); ++a) {
       for (auto b = std::next(a); b != group.end(); ++b) {
         if ((a->towards_top - b->towards_top) * static_cast<float>(a->index - b->index) >= 0)
