@@ -42,10 +42,10 @@ struct ValueCodec {
 /// In JSON a `Vec2` is [x, y] or one number for both, a `Color` is hexadecimal text, and `Insets`
 /// are [left, bottom, right, top] or one number for all.
 template <class T>
-concept Plain = std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
-                std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> ||
-                std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Color> ||
-                std::same_as<T, Insets>;
+concept Plain =
+    std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
+    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, std::string> ||
+    std::same_as<T, Vec2> || std::same_as<T, Color> || std::same_as<T, Insets>;
 
 template <Plain T>
 struct Codec<T> : ValueCodec<T> {
