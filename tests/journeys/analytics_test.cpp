@@ -126,11 +126,7 @@ TEST_F(AnalyticsJourney, TheServerSetsTheBeatAndRefusesATypeForGood) {
 
 TEST_F(AnalyticsJourney, ASiblingReportsEachConversionOnce) {
   const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device,
-                                           "--server", server.Url(),
-                                           "--set",    "gameId=105",
-                                           "--set",    "androidIdentifier=" + sibling,
-                                           "--set",    "iosIdentifier=" + sibling};
+  const auto arguments = SiblingArguments(options.device, server.Url(), sibling);
   DrivenApp(arguments).Ask("wait 1");
   Offer({Item("CrossPromotion", 5)});
   LaunchReady();

@@ -64,11 +64,7 @@ TEST_F(LibraryJourney, AGameThatIsNotInstalledLeadsThroughTheGateToTheStore) {
 
 TEST_F(LibraryJourney, AnInstalledSiblingStartsWithoutTheGateAndFindsItsConversion) {
   const std::string sibling = "com.example.kivo.bubbleband";
-  const std::vector<std::string> arguments{"--device", options.device,
-                                           "--server", server.Url(),
-                                           "--set",    "gameId=105",
-                                           "--set",    "androidIdentifier=" + sibling,
-                                           "--set",    "iosIdentifier=" + sibling};
+  const auto arguments = SiblingArguments(options.device, server.Url(), sibling);
   DrivenApp(arguments).Ask("wait 1");
   OpenFromHome();
   Tap("Tile");

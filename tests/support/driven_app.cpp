@@ -69,4 +69,13 @@ void DrivenApp::KillAtByte(size_t bytes) {
   prlimit(_process, RLIMIT_FSIZE, &size, nullptr);
 }
 
+std::vector<std::string> SiblingArguments(const std::string& device, const std::string& server,
+                                          const std::string& package) {
+  return {"--device", device,
+          "--server", server,
+          "--set",    "gameId=105",
+          "--set",    "androidIdentifier=" + package,
+          "--set",    "iosIdentifier=" + package};
+}
+
 }  // namespace support

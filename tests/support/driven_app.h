@@ -31,4 +31,8 @@ class DrivenApp {
   bool _killed = false;
 };
 
+/// The arguments that start the catalogue's game 105 as `package`, a sibling on the same device.
+std::vector<std::string> SiblingArguments(const std::string& device, const std::string& server,
+                                          const std::string& package);
+
 }  // namespace support
