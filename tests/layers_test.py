@@ -1,6 +1,9 @@
-"""Each layer's real compile command must reach the layers below it, and no others."""
+"""Each layer's real compile command must reach the layers below it, and no others, and no source
+names a header against that direction: a header that only higher layers compile would slip past the
+compile commands."""
 
 import json
+import re
 import shlex
 import subprocess
 import sys
@@ -16,7 +19,12 @@ MAY_INCLUDE = {
     "salon_play": BASE + ["cloud", "library", "salon_model"],
 }
 
-sources = Path(__file__).resolve().parent.parent / "src"
+# What only the engine and the device may include, and only from a source file.
+PLATFORM_HEADER = re.compile(r"(SDL|GLES|EGL|ft2build|freetype|harfbuzz|hb[-.]|curl/|lib(av|sw))")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.MULTILINE)
+
+root = Path(__file__).resolve().parent.parent
+sources = root / "src"
 commands = json.loads((Path(sys.argv[1]) / "compile_commands.json").read_text())
 
 
@@ -46,4 +54,19 @@ for layer, below in MAY_INCLUDE.items():
         allowed = other == layer or other in below
         if compiles(own[0], header) != allowed:
             faults.append(f"{layer} {'cannot' if allowed else 'can'} include {other}")
+
+for path in sorted(root.glob("[st]*/**/*.[ch]*")):
+    if path.suffix not in (".h", ".cpp") or path.relative_to(root).parts[0] not in ("src", "tools", "tests"):
+        continue
+    place = path.relative_to(root)
+    layer = place.parts[1] if place.parts[0] == "src" else None
+    for name in INCLUDE.findall(path.read_text()):
+        if ".." in Path(name).parts:
+            faults.append(f"{place} climbs out by '..' in {name}")
+        elif layer in MAY_INCLUDE and name.split("/")[0] in headers:
+            other = name.split("/")[0]
+            if other != layer and other not in MAY_INCLUDE[layer]:
+                faults.append(f"{place} includes {name} against the layers' direction")
+        if layer and PLATFORM_HEADER.match(name) and (layer not in ("engine", "device") or path.suffix == ".h"):
+            faults.append(f"{place} includes {name}, which only a source file of engine or device may")
 sys.exit("\n".join(faults) or None)

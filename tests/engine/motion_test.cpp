@@ -54,12 +54,12 @@ TEST_F(MotionTest, ALoopReportsEachLegAndCanStopItself) {
          ends.push_back(value);
          if (ends.size() == 3) Tweens::Stop(object, "shake");
        }});
-  Tweens::PunchScale(object, Vec2(0.5f), {.seconds = 0.5f});
+  Tweens::PunchRotation(object, 30, {.seconds = 0.5f});
   game->Wait(0.3);
   EXPECT_EQ(Tweens::On(object).size(), 1u);
   game->Wait(0.3);
   EXPECT_THAT(ends, testing::ElementsAre(2, -2, 2));
-  EXPECT_EQ(object.Scale(), Vec2(1));
+  EXPECT_EQ(object.Angle(), 0);
 }
 
 TEST_F(MotionTest, AnAnimatorFollowsFlagsAndTriggersAndCallsItsEvents) {

@@ -29,7 +29,6 @@ class DeviceFolder {
   DeviceFolder(std::filesystem::path root, std::string own_package, std::string makers_signature);
 
   const std::filesystem::path& Root() const { return _root; }
-  const std::string& OwnPackage() const { return _own_package; }
   /// These throw `DeviceError` for a package name that would lead out of the device.
   std::filesystem::path AppFolder(const std::string& package) const;
   std::filesystem::path FilesFolder(const std::string& package) const;

@@ -148,7 +148,6 @@ template struct Codec<uint8_t>;
 template struct Codec<int>;
 template struct Codec<int64_t>;
 template struct Codec<float>;
-template struct Codec<double>;
 template struct Codec<std::string>;
 template struct Codec<Vec2>;
 template struct Codec<Color>;

@@ -42,10 +42,10 @@ struct ValueCodec {
 /// In JSON a `Vec2` is [x, y] or one number for both, a `Color` is hexadecimal text, and `Insets`
 /// are [left, bottom, right, top] or one number for all.
 template <class T>
-concept Plain = std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
-                std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, double> ||
-                std::same_as<T, std::string> || std::same_as<T, Vec2> || std::same_as<T, Color> ||
-                std::same_as<T, Insets>;
+concept Plain =
+    std::same_as<T, bool> || std::same_as<T, uint8_t> || std::same_as<T, int> ||
+    std::same_as<T, int64_t> || std::same_as<T, float> || std::same_as<T, std::string> ||
+    std::same_as<T, Vec2> || std::same_as<T, Color> || std::same_as<T, Insets>;
 
 template <Plain T>
 struct Codec<T> : ValueCodec<T> {
@@ -152,6 +152,31 @@ T FromJson(const Json& json, const ReadContext& context = {}) {
   Codec<T>::Read(json, value, context);
   return value;
 }
+
+/// Text that can stand as a template argument.
+template <size_t N>
+struct Literal {
+  constexpr Literal(const char (&given)[N]) {
+    for (size_t i = 0; i < N; ++i) text[i] = given[i];
+  }
+  char text[N];
+};
+
+/// A resource handle, written as its name and found again by `T::Load`. A name that finds nothing
+/// is an error that says what is missing: `Codec<Sprite> : ResourceCodec<Sprite, "sprite">`.
+template <class T, Literal kWhat>
+struct ResourceCodec : ValueCodec<T> {
+  static void Read(const Json& json, T& value, const ReadContext& context) {
+    value = {};
+    if (json::IsNull(json)) return;
+    const auto path = FromJson<std::string>(json, context);
+    value = T::Load(path);
+    if (!value) throw DataError("there is no " + std::string(kWhat.text) + " \"" + path + "\"");
+  }
+  static void Write(const T& value, Json& json) {
+    if (value) Codec<std::string>::Write(value.Path(), json);
+  }
+};
 
 template <class T>
 T FromJsonText(std::string_view text, const ReadContext& context = {}) {

@@ -83,16 +83,4 @@ const Samples* AudioClip::Decoded() const {
   return _data && _data->decoded ? &_data->samples : nullptr;
 }
 
-void Codec<AudioClip>::Read(const Json& json, AudioClip& value, const ReadContext& context) {
-  value = {};
-  if (json::IsNull(json)) return;
-  const auto path = FromJson<std::string>(json, context);
-  value = AudioClip::Load(path);
-  if (!value) throw DataError("there is no sound \"" + path + "\"");
-}
-
-void Codec<AudioClip>::Write(const AudioClip& value, Json& json) {
-  if (value) Codec<std::string>::Write(value.Path(), json);
-}
-
 }  // namespace engine

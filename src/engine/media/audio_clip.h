@@ -42,9 +42,6 @@ class AudioClip {
 };
 
 template <>
-struct Codec<AudioClip> : ValueCodec<AudioClip> {
-  static void Read(const Json& json, AudioClip& value, const ReadContext& context);
-  static void Write(const AudioClip& value, Json& json);
-};
+struct Codec<AudioClip> : ResourceCodec<AudioClip, "sound"> {};
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 const ComponentType<AudioPlayer> kPlayerType;
-const ComponentType<AudioListener> kListenerType;
 }  // namespace
 
 void AudioPlayer::Describe(Fields& fields) {

@@ -59,8 +59,4 @@ class AudioPlayer : public Component {
   std::vector<Sound> _sounds;
 };
 
-/// Marks the object that hears a scene. Sound has no place in space, so it changes nothing in the
-/// mix, and a scene without one is heard too.
-class AudioListener : public Component {};
-
 }  // namespace engine

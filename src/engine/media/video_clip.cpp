@@ -13,16 +13,4 @@ VideoClip VideoClip::Load(const std::string& path) {
   return clip;
 }
 
-void Codec<VideoClip>::Read(const Json& json, VideoClip& value, const ReadContext& context) {
-  value = {};
-  if (json::IsNull(json)) return;
-  const auto path = FromJson<std::string>(json, context);
-  value = VideoClip::Load(path);
-  if (!value) throw DataError("there is no video \"" + path + "\"");
-}
-
-void Codec<VideoClip>::Write(const VideoClip& value, Json& json) {
-  if (value) Codec<std::string>::Write(value.Path(), json);
-}
-
 }  // namespace engine

@@ -24,9 +24,6 @@ class VideoClip {
 };
 
 template <>
-struct Codec<VideoClip> : ValueCodec<VideoClip> {
-  static void Read(const Json& json, VideoClip& value, const ReadContext& context);
-  static void Write(const VideoClip& value, Json& json);
-};
+struct Codec<VideoClip> : ResourceCodec<VideoClip, "video"> {};
 
 }  // namespace engine

@@ -227,11 +227,6 @@ Id PunchPosition(SceneObject& object, Vec2 amount, Options options) {
                      std::move(options));
 }
 
-Id PunchScale(SceneObject& object, Vec2 amount, Options options) {
-  return Punch<Vec2>(object, Property::Scale, amount, &Rect::Scale, &Rect::SetScale,
-                     std::move(options));
-}
-
 Id PunchRotation(SceneObject& object, float degrees, Options options) {
   return Punch<float>(object, Property::Angle, degrees, &Rect::Angle, &Rect::SetAngle,
                       std::move(options));

@@ -58,7 +58,6 @@ Id ColorFrom(SceneObject& object, Color start, Options options);
 
 /// Swing about the present value by up to `amount`, dying away.
 Id PunchPosition(SceneObject& object, Vec2 amount, Options options);
-Id PunchScale(SceneObject& object, Vec2 amount, Options options);
 Id PunchRotation(SceneObject& object, float degrees, Options options);
 
 Id Value(SceneObject& host, float from, float to, std::function<void(float)> update,

@@ -15,7 +15,6 @@ namespace engine {
 
 struct TransferState {
   bool done = false;
-  int status = 0;
   std::string error;
   std::string body;
   std::string date;
@@ -109,7 +108,6 @@ class Request {
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _result.done = true;
-    _result.status = static_cast<int>(status);
     curl_header* date = nullptr;
     if (curl_easy_header(_easy.get(), "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK)
       _result.date = date->value;
@@ -200,7 +198,6 @@ class Client : public Service {
 }  // namespace
 
 bool Transfer::Done() const { return _state->done; }
-int Transfer::Status() const { return _state->status; }
 const std::string& Transfer::Error() const { return _state->error; }
 const std::string& Transfer::Date() const { return _state->date; }
 const std::string& Transfer::Body() const { return _state->body; }

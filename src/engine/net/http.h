@@ -30,11 +30,6 @@ class Transfer {
 
   /// It ended with a whole answer of a status below 400.
   bool Ok() const { return Done() && Error().empty(); }
-  /// No whole answer came.
-  bool NetworkError() const { return Done() && Status() == 0; }
-  bool HttpError() const { return Status() >= 400; }
-  /// 0 until it is done, and after a network error.
-  int Status() const;
   /// Why it failed, for the log.
   const std::string& Error() const;
   /// The answer's bytes, also with an error status.

@@ -132,16 +132,4 @@ const SpriteData* Sprite::operator->() const {
   return _data.get();
 }
 
-void Codec<Sprite>::Read(const Json& json, Sprite& value, const ReadContext& context) {
-  value = {};
-  if (json.is_null()) return;
-  const auto path = FromJson<std::string>(json, context);
-  value = Sprite::Load(path);
-  if (!value) throw DataError(fmt::format("there is no sprite \"{}\"", path));
-}
-
-void Codec<Sprite>::Write(const Sprite& value, Json& json) {
-  if (value) json = value->path;
-}
-
 }  // namespace engine

@@ -44,6 +44,7 @@ class Sprite {
   explicit operator bool() const { return _data != nullptr; }
   /// Throws when empty.
   const SpriteData* operator->() const;
+  const std::string& Path() const { return (*this)->path; }
   bool operator==(const Sprite&) const = default;
 
  private:
@@ -52,9 +53,6 @@ class Sprite {
 };
 
 template <>
-struct Codec<Sprite> : ValueCodec<Sprite> {
-  static void Read(const Json& json, Sprite& value, const ReadContext& context);
-  static void Write(const Sprite& value, Json& json);
-};
+struct Codec<Sprite> : ResourceCodec<Sprite, "sprite"> {};
 
 }  // namespace engine

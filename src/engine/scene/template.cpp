@@ -49,16 +49,4 @@ std::unique_ptr<SceneObject> Template::Build() const {
   }
 }
 
-void Codec<Template>::Read(const Json& json, Template& value, const ReadContext& context) {
-  value = {};
-  if (json.is_null()) return;
-  const auto path = FromJson<std::string>(json, context);
-  value = Template::Load(path);
-  if (!value) throw DataError(fmt::format("there is no template \"{}\"", path));
-}
-
-void Codec<Template>::Write(const Template& value, Json& json) {
-  if (value) json = value.Path();
-}
-
 }  // namespace engine

@@ -37,9 +37,6 @@ class Template {
 };
 
 template <>
-struct Codec<Template> : ValueCodec<Template> {
-  static void Read(const Json& json, Template& value, const ReadContext& context);
-  static void Write(const Template& value, Json& json);
-};
+struct Codec<Template> : ResourceCodec<Template, "template"> {};
 
 }  // namespace engine

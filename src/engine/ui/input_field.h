@@ -20,7 +20,6 @@ class InputField : public Selectable {
   const std::string& Value() const { return _text; }
   /// Under the same rules as typing; the caret goes to the end.
   void SetValue(const std::string& text);
-  bool Focused() const { return _focused; }
 
   BoundEvent<std::string> onValueChanged;
 

@@ -22,7 +22,6 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   void OnWheel(const PointerEvent& event) override;
 
   SceneObject& Viewport() const { return viewport ? *viewport : Object(); }
-  bool Dragging() const { return _drag.has_value(); }
 
   /// 0 shows the content's left or lower end and 1 the other; beyond them while it is stretched.
   /// It is 0 along an axis on which the content is no larger than the viewport.

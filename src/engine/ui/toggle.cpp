@@ -32,20 +32,16 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   if (interactable && !held_on) SetOn(!_isOn);
 }
 
-void Toggle::SetOn(bool on) { Switch(on, true); }
-
-void Toggle::SetOnWithoutNotify(bool on) { Switch(on, false); }
-
-void Toggle::Switch(bool on, bool notify) {
+void Toggle::SetOn(bool on) {
   if (on == _isOn) return;
   _isOn = on;
   ShowMark();
   if (const Ref<ToggleGroup> group = Object().GetAbove<ToggleGroup>(); group && on) {
     for (const Ref<Toggle>& other : MembersOf(*group, SceneObject::Search::AlsoInactive)) {
-      if (other != this) other->Switch(false, notify);
+      if (other != this) other->SetOn(false);
     }
   }
-  if (notify) onValueChanged.Raise(on);
+  onValueChanged.Raise(on);
 }
 
 void Toggle::ShowMark() {

@@ -13,7 +13,6 @@ class Toggle : public Selectable, public ClickListener {
   bool IsOn() const { return _isOn; }
   /// The others of its group go off, and say so, before it says that it is on.
   void SetOn(bool on);
-  void SetOnWithoutNotify(bool on);
 
   BoundEvent<bool> onValueChanged;
 
@@ -21,7 +20,6 @@ class Toggle : public Selectable, public ClickListener {
   void OnCreate() override { ShowMark(); }
 
  private:
-  void Switch(bool on, bool notify);
   void ShowMark();
 
   bool _isOn = false;

@@ -14,7 +14,10 @@
 namespace engine {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// A port on this machine whose queue of connections is full, so that the handshake of a new one
 /// goes unanswered, as with a host that can't be reached.
@@ -115,19 +118,20 @@ TEST_F(HttpTest, PostsAFormAndWithAFileAMultipartOne) {
             value + " with name");
 }
 
-TEST_F(HttpTest, TellsErrorStatusesFromNetworkErrors) {
+TEST_F(HttpTest, AnErrorStatusOrANetworkErrorFails) {
   server.ServeCutOff("/cut", std::string(1000, 'x'));
   server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
   Begin();
   const Transfer missing = Finish(Http::Get(server.Url("/missing")));
-  EXPECT_TRUE(missing.HttpError() && !missing.NetworkError() && !missing.Ok());
+  EXPECT_TRUE(missing.Done() && !missing.Ok());
   EXPECT_THAT(missing.Error(), HasSubstr("404"));
 
   for (const std::string& url :
        {server.Url("/cut"), server.Url("/local"), std::string("http://127.0.0.1:1/"),
         std::string("file:///etc/passwd"), std::string()}) {
     const Transfer failed = Finish(Http::Get(url));
-    EXPECT_TRUE(failed.NetworkError() && !failed.Ok()) << url;
+    EXPECT_TRUE(failed.Done() && !failed.Ok()) << url;
+    EXPECT_THAT(failed.Error(), Not(AnyOf(IsEmpty(), HasSubstr("status")))) << url;
     EXPECT_EQ(failed.Body(), "") << url;
   }
 }
@@ -146,7 +150,7 @@ TEST_F(HttpTest, AnAnswerMayHave64MegabytesOnceItIsUnpacked) {
   EXPECT_EQ(Finish(Http::Get(server.Url("/0"))).Body().size(), 64u << 20);
   for (const char* path : {"/1", "/endless"}) {
     const Transfer failed = Finish(Http::Get(server.Url(path)));
-    EXPECT_TRUE(failed.NetworkError() && failed.Body().empty()) << path;
+    EXPECT_TRUE(!failed.Ok() && failed.Body().empty()) << path;
     EXPECT_THAT(failed.Error(), HasSubstr("64 MB")) << path;
   }
 }
@@ -179,7 +183,7 @@ TEST_F(HttpTest, ADroppedTransferHangsUp) {
 TEST_F(HttpTest, WithoutNetworkNothingIsSent) {
   server.Serve("/file", "text");
   Begin(false);
-  EXPECT_TRUE(Finish(Http::Get(server.Url("/file"))).NetworkError());
+  EXPECT_FALSE(Finish(Http::Get(server.Url("/file"))).Ok());
 }
 
 }  // namespace
