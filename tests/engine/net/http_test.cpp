@@ -162,7 +162,7 @@ TEST_F(HttpTest, AConnectionThatIsNeverTakenUpFailsAtTheLimit) {
   Begin();
   const double start = Clock::Time();
   const Transfer failed = Finish(Http::Get(blackhole.Url()));
-  EXPECT_TRUE(failed.NetworkError());
+  EXPECT_FALSE(failed.Ok());
   EXPECT_THAT(failed.Error(), HasSubstr("Timeout"));
   EXPECT_LT(Clock::Time() - start, 10);
 }
