@@ -44,11 +44,14 @@ struct EngineSettings {
 };
 
 /// Left to itself, glibc takes ever larger blocks from heaps that it does not shrink, one for each
-/// thread. Pixels and samples come and go in large blocks, on many threads.
+/// thread. Pixels and samples come and go in large blocks, on many threads; the rest is small, and
+/// a few heaps shared by all threads hold it in less memory than one for each.
 void ReturnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
   constexpr int kLargeBytes = 256 << 10;
+  constexpr int kHeaps = 2;
   ::mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  ::mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
 
