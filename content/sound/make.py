@@ -192,12 +192,13 @@ RESONANCE_WIDTHS = (220, 280, 400)
 @dataclass(frozen=True)
 class Voice:
     """Who sings: semitones above the notes, a mouth larger below 1, the fall of the overtones
-    (higher is rounder), breath, and vibrato in hertz and semitones."""
+    (higher is rounder), breath and the top of its band in hertz, and vibrato in hertz and semitones."""
 
     pitch: float = 0
     mouth: float = 1
     round: float = 1.5
     breath: float = 0.025
+    air: float = 4200
     vibrato: tuple = (6, 0.3)
 
 
@@ -219,7 +220,9 @@ def syllable(voice, seconds, vowels, notes):
         gain = gain**0.65  # at a child's pitch the closed vowels would be a bare whistle
         tone, power = tone + gain * np.sin(k * turn), power + gain**2
     puff = 1 + np.sin(turn) + 3 * np.exp(-time / 0.03)
-    breath = voice.breath * noise(seconds, 1200 * voice.mouth, 4200 * voice.mouth) * puff
+    # Filtered twice, so that the breath falls away steeply above its band instead of hissing.
+    low, high = 1200 * voice.mouth, voice.air * voice.mouth
+    breath = voice.breath * band(noise(seconds, low, high), low, high) * puff
     return fade((tone / np.sqrt(power) + breath) * loudness, 0.035, seconds * 0.45)
 
 
@@ -237,16 +240,17 @@ def giggle(notes, vowels="ii", seconds=0.12):
 
 # Each girl sings with her own voice and her own little tunes, which the events name by her theme.
 SINGERS = {
+    # Their sung pitches lie about four semitones apart, from Panda's at 320 Hz to Candy's at 800.
     # warm and open, the middle of the five
     "Malibu": Voice(),
     # high and bright, a kitten's mew in her glides
-    "Kitty": Voice(pitch=1, mouth=1.1, round=1.2, breath=0.015, vibrato=(6.8, 0.25)),
-    # low and airy, with a slow wide vibrato
-    "Paris": Voice(pitch=-3, mouth=0.95, round=1.7, breath=0.055, vibrato=(5.2, 0.5)),
+    "Kitty": Voice(pitch=0.5, mouth=1.1, round=1.2, breath=0.015, vibrato=(6.8, 0.25)),
+    # low and airy, with a slow wide vibrato; her breath is soft and dark, not a hiss
+    "Paris": Voice(pitch=-3.5, mouth=0.95, round=1.7, breath=0.035, air=2800, vibrato=(5.2, 0.5)),
     # the highest, quick and sparkly, hardly any vibrato
-    "Candy": Voice(pitch=4, mouth=1.14, round=1.35, breath=0.02, vibrato=(7.5, 0.12)),
+    "Candy": Voice(pitch=5.5, mouth=1.14, round=1.35, breath=0.02, vibrato=(7.5, 0.12)),
     # the lowest, round and soft, a big mouth
-    "Panda": Voice(pitch=-6, mouth=0.88, round=2.0, breath=0.035, vibrato=(4.6, 0.28)),
+    "Panda": Voice(pitch=-7.5, mouth=0.88, round=2.0, breath=0.035, air=3400, vibrato=(4.6, 0.28)),
 }
 TUNES = {
     "Malibu": {
