@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/data/files.h"
@@ -13,23 +14,59 @@ namespace {
 
 constexpr std::string_view kKind = "sound";
 
-struct LoadedClips : Service {
-  std::map<std::string, AudioClip> by_path;
-};
+constexpr double kCheckSeconds = 1;
 
 }  // namespace
 
 struct AudioClip::Data {
   std::string path;
-  MediaBytes bytes;
+  MediaBytes bytes;  // kept, to decode again
   float length = 0;
   Samples samples;
   std::atomic<bool> decoded = false;
-  std::jthread decoder;  // last, so that it is joined first
+  int voices = 0;
+  double last_heard = 0;  // real time
+  std::jthread decoder;   // last, so that it is joined first
+
+  /// Only while no voice reads the samples.
+  void Forget() {
+    decoder = {};
+    decoded = false;
+    Samples().swap(samples);
+  }
 };
 
+struct AudioClip::Loaded : Service {
+  std::map<std::string, AudioClip> by_path;
+  double next_check = 0;
+
+  void Poll() override {
+    const double now = Clock::RealTime();
+    if (now < next_check) return;
+    next_check = now + kCheckSeconds;
+    for (const auto& [path, clip] : by_path) {
+      Data* data = clip._data.get();
+      if (data && data->decoded && data->voices == 0 && now - data->last_heard >= kKeepSeconds) {
+        data->Forget();
+      }
+    }
+  }
+};
+
+void AudioClip::AddVoice() const {
+  if (!_data) return;
+  ++_data->voices;
+  _data->last_heard = Clock::RealTime();
+}
+
+void AudioClip::RemoveVoice() const {
+  if (!_data) return;
+  --_data->voices;
+  _data->last_heard = Clock::RealTime();
+}
+
 AudioClip AudioClip::Load(const std::string& path) {
-  const auto [entry, is_new] = Use<LoadedClips>().by_path.try_emplace(path);
+  const auto [entry, is_new] = Use<Loaded>().by_path.try_emplace(path);
   if (!is_new) return entry->second;
   if (const auto file = Resources::Find(kKind, path, {".ogg"})) {
     try {
@@ -71,7 +108,7 @@ void AudioClip::Decode() const {
   if (!_data || _data->decoder.joinable()) return;
   _data->decoder = std::jthread([&data = *_data](const std::stop_token& stop) {
     try {
-      data.samples = TrackReader(std::move(data.bytes), TrackReader::Kind::Sound).ReadSound(stop);
+      data.samples = TrackReader(data.bytes, TrackReader::Kind::Sound).ReadSound(stop);
     } catch (const std::exception&) {
       data.samples.clear();  // The mixer reports a clip without samples, on the main thread.
     }

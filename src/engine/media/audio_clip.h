@@ -10,9 +10,12 @@
 namespace engine {
 
 /// A sound by name, or none. As a field it is written as its resource name. Loading reads only its
-/// header: the samples are decoded beside the frames when it is first heard.
+/// header: the samples are decoded beside the frames when it is first heard. Those of a loaded clip
+/// that nothing has sounded for `kKeepSeconds` are let go, and decoded again when next heard.
 class AudioClip {
  public:
+  static constexpr double kKeepSeconds = 30;
+
   AudioClip() = default;
   /// Empty when there is none of that name, or when it is broken, which is logged.
   static AudioClip Load(const std::string& path);
@@ -36,8 +39,14 @@ class AudioClip {
   /// Null until the decoding is over. Any thread may ask.
   const Samples* Decoded() const;
 
+  /// The mixer counts its voices of the clip, on the main thread: samples that a voice may read
+  /// are kept.
+  void AddVoice() const;
+  void RemoveVoice() const;
+
  private:
   struct Data;
+  struct Loaded;
   std::shared_ptr<Data> _data;
 };
 

@@ -67,6 +67,7 @@ class Output : public Service {
   }
 
   void Start(std::shared_ptr<Voice> voice) {
+    voice->clip.AddVoice();
     if (_device) voice->clip.Decode();
     const double cursor = voice->time * kSampleRate;
     const std::lock_guard lock(_mutex);
@@ -86,7 +87,9 @@ class Output : public Service {
       }
     }
     std::erase_if(_playbacks, [&](const Playback& playback) {
-      return !playback.voice->Sounding() && (playback.finished || !_device);
+      const bool over = !playback.voice->Sounding() && (playback.finished || !_device);
+      if (over) playback.voice->clip.RemoveVoice();
+      return over;
     });
   }
 

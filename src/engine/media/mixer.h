@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// One sounding of a clip. Its owner may change the settings while it sounds.
+/// One sounding of a clip. Its owner may change the settings, not the clip, while it sounds.
 struct Voice {
   AudioClip clip;
   std::atomic<float> gain = 1;

@@ -164,9 +164,9 @@ void TrackReader::Rewind() {
 
 Samples TrackReader::ReadSound(const std::stop_token& stop) {
   Samples samples;
-  // A second to spare, since growing would hold a long piece twice.
-  samples.reserve(
-      static_cast<size_t>(std::min<double>((Length() + 1) * kSampleRate * 2, kMaxSamples)));
+  // A little to spare, since growing would hold a long piece twice.
+  samples.reserve(static_cast<size_t>(
+      std::min<double>((Length() * 1.01 + 0.05) * kSampleRate * 2, kMaxSamples)));
   int channels = 0;
   const Owned<SwrContext, swr_free> resampler(swr_alloc());
   const Owned<AVFrame, av_frame_free> converted(av_frame_alloc());

@@ -100,6 +100,22 @@ TEST_F(AudioTest, ALoopSoundsUntilItsObjectGoes) {
   EXPECT_EQ(Listen().peak, 0);
 }
 
+TEST_F(AudioTest, SamplesUnheardForAWhileAreLetGoAndDecodedAgain) {
+  player->PlayOneShot(player->clip, 0.5f);
+  Listen();
+  game->Wait(AudioClip::kKeepSeconds - 1);
+  EXPECT_TRUE(player->clip.Decoded()) << "heard not long ago";
+  game->Wait(3);
+  EXPECT_FALSE(player->clip.Decoded());
+
+  player->SetLoop(true);
+  player->Play();
+  EXPECT_NEAR(Listen().peak, 0.5f, 0.03f);
+  game->Wait(AudioClip::kKeepSeconds + 2);
+  EXPECT_TRUE(player->clip.Decoded()) << "a loop is heard all the while";
+  EXPECT_NEAR(Listen().peak, 0.5f, 0.03f);
+}
+
 TEST_F(AudioTest, ABrokenClipIsOneError) {
   AddResource("sound/Test/broken.ogg", support::Fixture("tone.ogg").substr(0, 100));
   EXPECT_EQ(AudioClip::LoadFolder("Test").size(), 1u);
