@@ -2,6 +2,7 @@
 #include "engine/data/files.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_root.h"
 #include "support/engine_test.h"
 
@@ -30,6 +31,18 @@ TEST_F(RenderTest, LayersMasksAndGroupsDecideThePixels) {
   EXPECT_EQ(PixelAt(60, 0), "00FF00");
   behind.Get<UiRoot>()->SetEnabled(false);
   EXPECT_EQ(PixelAt(60, 0), "0000FF");
+}
+
+TEST_F(RenderTest, APictureAddedOrRemovedInPlayIsDrawnOrGone) {
+  SceneObject& object = Spawn(R"({"rect": {"size": 100}, "components": {"UiGroup": {}}})", root);
+  EXPECT_EQ(PixelAt(0, 0), "000000");
+  object.Add<Image>().color = *Color::FromHex("FF0000");
+  EXPECT_EQ(PixelAt(0, 0), "FF0000");
+  object.Get<UiGroup>()->alpha = 0.6f;
+  EXPECT_EQ(PixelAt(0, 0), "990000");
+  object.Get<Image>()->Remove();
+  game->Frames();  // It goes at the end of the frame.
+  EXPECT_EQ(PixelAt(0, 0), "000000");
 }
 
 TEST_F(RenderTest, AFilledPictureShowsItsUpperPartUpright) {

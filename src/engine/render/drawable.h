@@ -51,11 +51,20 @@ struct DrawState {
   bool touchable = true;
 };
 
+/// A component that changes what its object and everything below it inherit for drawing.
+class Influencer : public Component {
+ public:
+  /// Called even when switched off.
+  virtual void Influence(DrawState& state) const = 0;
+
+ protected:
+  Influencer() : Component(DrawingPart::Influences) {}
+};
+
 /// A component that puts something on screen, or that a pointer can hit.
 class Drawable : public Component {
  public:
   void Describe(Fields& fields) override { fields.Add("color", color); }
-  Drawable* AsDrawable() final { return this; }
 
   /// The batch is placed in the object's space.
   virtual void Draw(Batch& batch) = 0;
@@ -73,6 +82,9 @@ class Drawable : public Component {
   Color color;
   /// Raised with the new `Culled`, while the frame is drawn.
   Event<bool> on_cull_changed;
+
+ protected:
+  Drawable() : Component(DrawingPart::Draws) {}
 
  private:
   friend class Stage;

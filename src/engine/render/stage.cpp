@@ -30,10 +30,18 @@ void Stage::Gather() {
 
 void Stage::Gather(const SceneObject& object, DrawState state) {
   if (!object.ActiveInScene()) return;
-  for (const auto& component : object.Components()) component->Influence(state);
+  for (const Component* component : object.DrawingComponents()) __builtin_prefetch(component);
+  for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).Prefetch();
+  const std::vector<Component*>& drawing = object.DrawingComponents();
+  for (const Component* component : drawing) {
+    if (component->Part() == Component::DrawingPart::Influences) {
+      static_cast<const Influencer*>(component)->Influence(state);
+    }
+  }
   if (!state.visible) return;
-  for (const auto& component : object.Components()) {
-    if (Drawable* drawable = component->Live() ? component->AsDrawable() : nullptr) {
+  for (Component* component : drawing) {
+    if (component->Part() == Component::DrawingPart::Draws && component->Live()) {
+      auto* drawable = static_cast<Drawable*>(component);
       _entries.push_back({drawable, state});
       _entries.back().state.depth = drawable->DepthWithin(state.depth);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,14 +12,14 @@
 
 namespace engine {
 
-class Drawable;
 class SceneObject;
-struct DrawState;
 
 /// A piece of behaviour on a scene object. A type that content names, or that is copied, is
 /// registered in its source file: `const ComponentType<Door> kType;`.
 class Component : public Referable {
  public:
+  Component() = default;
+
   /// Declares the fields that content sets and the operations that it binds. An override calls
   /// its base's first.
   virtual void Describe(Fields&) {}
@@ -44,9 +45,9 @@ class Component : public Referable {
   RoutineHandle Start(Routine routine);
   void StopRoutines();
 
-  /// For drawing: changes what the object and its children inherit. Called even when switched off.
-  virtual void Influence(DrawState&) const {}
-  virtual Drawable* AsDrawable() { return nullptr; }
+  /// How its kind takes part in drawing. The stage asks only the components that do.
+  enum class DrawingPart : uint8_t { None, Influences, Draws };
+  DrawingPart Part() const { return _part; }
 
  protected:
   /// When the object is first active in a scene. Fields are set by then, throughout the new tree.
@@ -65,9 +66,13 @@ class Component : public Referable {
   virtual void OnDestroy() {}
 
  private:
+  friend class Drawable;
+  friend class Influencer;
   friend class Lifecycle;
   friend class Rect;
   friend class SceneObject;
+
+  explicit Component(DrawingPart part) : _part(part) {}
 
   // The per-frame steps, in order. These defaults take the component off the step's list.
   virtual void OnFrame() { _idle_steps |= kFrameStep; }
@@ -89,6 +94,7 @@ class Component : public Referable {
   bool _had_first_frame = false;
   bool _removing = false;
   bool _destroyed = false;
+  DrawingPart _part = DrawingPart::None;
 };
 
 /// Component types by the name that content uses: the class's own, without namespaces.

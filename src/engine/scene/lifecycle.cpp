@@ -59,6 +59,7 @@ void Lifecycle::DestroyPending() {
       if (!component) continue;
       again = true;
       WindUp(*component);
+      std::erase(component->Object()._drawing, component.Get());
       std::erase_if(component->Object()._components,
                     [target = component.Get()](const auto& held) { return held.get() == target; });
     }

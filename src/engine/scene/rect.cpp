@@ -80,6 +80,7 @@ void Rect::Invalidate() {
 
 void Rect::InvalidateWorld() {
   if (std::exchange(_stale, true)) return;
+  for (const auto& child : Self()._children) child->Prefetch();
   for (const auto& child : Self()._children) child->InvalidateWorld();
 }
 

@@ -148,6 +148,7 @@ void SceneObject::SwapWithSibling(SceneObject& sibling) {
 
 Component& SceneObject::Add(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
+  if (added.Part() != Component::DrawingPart::None) _drawing.push_back(&added);
   added._object = this;
   added.Refresh();
   return added;

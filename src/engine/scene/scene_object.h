@@ -59,6 +59,12 @@ class SceneObject final : public Referable, public Rect {
   int ChildCount() const { return static_cast<int>(_children.size()); }
   /// Throws when there is no such child.
   SceneObject& Child(int index) const { return *_children.at(index); }
+  /// Asks for its memory ahead of a walk through the tree, which would otherwise wait on each
+  /// object in turn.
+  void Prefetch() const {
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (size_t at = 0; at < sizeof(SceneObject); at += 64) __builtin_prefetch(bytes + at);
+  }
   /// A list of its own, so the caller may move the children while walking it.
   std::vector<Ref<SceneObject>> Children() const;
   /// By a path of child names: "Image/Highlight".
@@ -76,6 +82,8 @@ class SceneObject final : public Referable, public Rect {
   }
   Component& Add(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  /// Those that take part in drawing, in the same order.
+  const std::vector<Component*>& DrawingComponents() const { return _drawing; }
 
   /// The first component of the type. Searches pass over components that are being removed.
   template <class T>
@@ -147,6 +155,7 @@ class SceneObject final : public Referable, public Rect {
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  std::vector<Component*> _drawing;
   int _sibling_index = 0;
   bool _active = true;
   bool _active_in_scene = false;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/render/drawable.h"
 #include "engine/scene/bound_event.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
 
 /// Becomes the selection when pressed. A graphic on its own object is made touchable.
-class Selectable : public Component, public PressListener, public SelectionListener {
+class Selectable : public Influencer, public PressListener, public SelectionListener {
  public:
   enum class Feedback { None, Shrink };
 

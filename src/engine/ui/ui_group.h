@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Fades everything in and below its object, and can let the pointer pass through it.
-class UiGroup : public Component {
+class UiGroup : public Influencer {
  public:
   void Describe(Fields& fields) override;
   void Influence(DrawState& state) const override;
@@ -16,7 +16,7 @@ class UiGroup : public Component {
 
 /// Cuts everything in and below its object, nested roots and sprites too, to the upright bounds of
 /// its rectangle: for drawing and for the pointer.
-class ClipMask : public Component {
+class ClipMask : public Influencer {
  public:
   void Influence(DrawState& state) const override;
 };

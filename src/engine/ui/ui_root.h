@@ -7,7 +7,7 @@ namespace engine {
 /// The top of a tree of graphics, which draw at its depth. Switched off, it hides all below it.
 /// A root with no other above it covers the screen, scaled from a reference size; a nested one
 /// only gives its tree a depth of its own.
-class UiRoot : public Component {
+class UiRoot : public Influencer {
  public:
   void Describe(Fields& fields) override;
   void Influence(DrawState& state) const override;
