@@ -110,6 +110,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame() {
   Lifecycle& lifecycle = Use<Lifecycle>();
+  Use<Stage>().ReadAhead();
   AdvanceClock();
   TakeInput();
   Services::PollAll();

@@ -13,6 +13,7 @@ constexpr Color kNoCameraBackground{0, 0, 0, 1};
 
 void Stage::Gather() {
   _entries.clear();
+  _seen.clear();
   for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
   // Among equal depths the hierarchy decides. The keys lie side by side, so that sorting does not
   // roam through the entries.
@@ -25,10 +26,16 @@ void Stage::Gather() {
     return order != 0 ? order < 0 : a.entry < b.entry;
   });
   _sorted.clear();
-  for (const Key& key : _keys) _sorted.push_back(&_entries[key.entry]);
+  constexpr size_t kDrawableBytes = 128;
+  for (const Key& key : _keys) {
+    _sorted.push_back(&_entries[key.entry]);
+    See(_entries[key.entry].drawable, kDrawableBytes);
+  }
 }
 
 void Stage::Gather(const SceneObject& object, DrawState state) {
+  See(&object, sizeof(SceneObject));
+  for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
   for (const Component* component : object.DrawingComponents()) __builtin_prefetch(component);
   for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).Prefetch();
@@ -66,6 +73,14 @@ void Stage::Compose() {
     Guarded(drawable, [&] { drawable.Draw(_batch); });
   }
   for (Drawable* drawable : cull_changed) drawable->on_cull_changed.Raise(drawable->_culled);
+}
+
+void Stage::See(const void* start, size_t bytes) {
+  if (bytes > 0) _seen.push_back({start, bytes});
+}
+
+void Stage::ReadAhead() const {
+  for (const auto& [start, bytes] : _seen) engine::ReadAhead(start, bytes);
 }
 
 std::vector<Ref<SceneObject>> Stage::ObjectsAt(Vec2 pixels) {

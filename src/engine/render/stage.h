@@ -18,6 +18,11 @@ class Stage : public Service {
   /// The objects under a screen position, front-most first.
   std::vector<Ref<SceneObject>> ObjectsAt(Vec2 pixels);
 
+  /// Asks for the memory of what the last frame went through, most of which the next one needs
+  /// too. While the picture is drawn other work takes the caches, and a frame that waited on each
+  /// object in turn would take several times as long.
+  void ReadAhead() const;
+
  private:
   struct Entry {
     Drawable* drawable;
@@ -33,6 +38,12 @@ class Stage : public Service {
   std::vector<Entry> _entries;
   std::vector<Key> _keys;
   std::vector<const Entry*> _sorted;  // back to front
+  struct Seen {
+    const void* start;  // never read: by the next frame it may be gone
+    size_t bytes;
+  };
+  void See(const void* start, size_t bytes);
+  std::vector<Seen> _seen;
   Batch _batch;
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/read_ahead.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect.h"
 
@@ -61,9 +64,10 @@ class SceneObject final : public Referable, public Rect {
   SceneObject& Child(int index) const { return *_children.at(index); }
   /// Asks for its memory ahead of a walk through the tree, which would otherwise wait on each
   /// object in turn.
-  void Prefetch() const {
-    const auto* bytes = reinterpret_cast<const char*>(this);
-    for (size_t at = 0; at < sizeof(SceneObject); at += 64) __builtin_prefetch(bytes + at);
+  void Prefetch() const { ReadAhead(this, sizeof(SceneObject)); }
+  /// Where it keeps the lists that a walk through the tree reads.
+  std::array<std::span<const std::byte>, 2> Lists() const {
+    return {std::as_bytes(std::span(_children)), std::as_bytes(std::span(_drawing))};
   }
   /// A list of its own, so the caller may move the children while walking it.
   std::vector<Ref<SceneObject>> Children() const;
