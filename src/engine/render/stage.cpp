@@ -37,9 +37,9 @@ void Stage::Gather(const SceneObject& object, DrawState state) {
   See(&object, sizeof(SceneObject));
   for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
-  for (const Component* component : object.DrawingComponents()) __builtin_prefetch(component);
-  for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).Prefetch();
   const std::vector<Component*>& drawing = object.DrawingComponents();
+  for (const Component* component : drawing) __builtin_prefetch(component);
+  for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).Prefetch();
   for (const Component* component : drawing) {
     if (component->Part() == Component::DrawingPart::Influences) {
       static_cast<const Influencer*>(component)->Influence(state);
