@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/data/prefs.h"
 #include "stores_test.h"
+#include "support/write_protected.h"
 
 namespace KivoCore {
 namespace {
@@ -75,8 +76,9 @@ TEST_F(FileManagerTest, AStoppedLoadIsNotAnsweredAndDoesNotBlockTheNext) {
   EXPECT_THAT(game->TakeErrors(), testing::Each(HasSubstr("not waiting for it")));
 }
 
-TEST_F(FileManagerTest, AnAnswerThatNeverComesIsAFailureAfterTenSeconds) {
-  engine::Files::Write(InstallHolder() / "cat.png", Png(3, 2));
+TEST_F(FileManagerTest, AnAnswerThatNeverComesIsAFailureAfterTenSecondsAndKeepsTheFile) {
+  const fs::path shared = InstallHolder();
+  engine::Files::Write(shared / "cat.png", Png(3, 2));
   CreateManagers();
   AndroidFileManager::Instance->Object().name = "Out of the messages' reach";
   const double start = engine::Clock::Time();
@@ -85,6 +87,7 @@ TEST_F(FileManagerTest, AnAnswerThatNeverComesIsAFailureAfterTenSeconds) {
   EXPECT_FALSE(loaded[0]);
   EXPECT_NEAR(engine::Clock::Time() - start, 10, 0.1);
   EXPECT_THAT(game->TakeErrors(), Contains(HasSubstr("GetTexture2DAsync: texture name[cat.png]")));
+  EXPECT_TRUE(fs::exists(shared / "cat.png")) << "the holder's picture is good";
 }
 
 /// Every place where shared files can lie.
@@ -142,6 +145,24 @@ TEST_P(SharedAreaTest, BytesThatAreNoImageGiveNoTextureAndMakeWayForGoodOnes) {
   EXPECT_FALSE(loaded[0]);
   EXPECT_FALSE(Files().SharedTextureExists("junk"));
   EXPECT_THAT(game->TakeErrors(), Contains(HasSubstr("junk.png")));
+}
+
+TEST_P(SharedAreaTest, APictureThatCannotBeReadThisTimeIsKeptForTheNextLoad) {
+  Files().SaveSharedTexture("cat", Png(3, 2));
+  ASSERT_TRUE(Files().SharedTextureExists("cat"));
+  fs::path file;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+    if (entry.path().filename() == "cat.png") file = entry.path();
+  }
+  {
+    const support::ReadProtected unreadable(file);
+    EXPECT_FALSE(Files().TryLoadSharedTexture("cat"));
+  }
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_THAT(game->TakeErrors(), Contains(HasSubstr("cat.png")));
+  const TexturePtr again = Files().TryLoadSharedTexture("cat");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Extent(), engine::Size(3, 2));
 }
 
 TEST_P(SharedAreaTest, ANameCannotLeaveTheFolder) {

@@ -12,19 +12,22 @@ using RateUsWindow = LibraryTest;
 
 TEST_F(RateUsWindow, ReportsOneOutcomeHoweverOftenItIsClosed) {
   const struct {
-    std::string button;
+    std::vector<std::string> buttons;
     bool outcome, opensStore, hidden;
-  } cases[] = {{"", false, false, false},
-               {"Panel/Close", false, false, false},
-               {"Content/Rate", true, true, false},
-               {"Content/Never", true, false, true}};
+  } cases[] = {{{}, false, false, false},
+               {{"Panel/Close"}, false, false, false},
+               {{"Content/Rate"}, true, true, false},
+               {{"Content/Never"}, true, false, true},
+               // While the store's review runs, the window is still there.
+               {{"Content/Rate", "Content/Never"}, true, true, true}};
   LaunchReady();
-  for (const auto& [button, outcome, opensStore, hidden] : cases) {
-    SCOPED_TRACE(button);
+  for (const auto& [buttons, outcome, opensStore, hidden] : cases) {
+    SCOPED_TRACE(testing::PrintToString(buttons));
+    engine::Prefs::Remove(HIDE_RATE_US_FOREVER);
     std::vector<bool> heard;
     Utils::RateApp(false, [&](bool rated) { heard.push_back(rated); });
     game->Wait(0.6);
-    if (!button.empty()) game->Tap(*game->Find(button));
+    for (const std::string& button : buttons) game->Tap(*game->Find(button));
     game->Frames(5);
     game->Back();
     game->Back();

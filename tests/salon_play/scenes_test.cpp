@@ -2,8 +2,10 @@
 #include "engine/data/prefs.h"
 #include "engine/media/video_player.h"
 #include "salon_model/accessories/earings.h"
+#include "salon_model/sprays/hair_spray.h"
 #include "salon_play/game_data.h"
 #include "salon_play/game_utils.h"
+#include "salon_play/styling/tool_in_hand.h"
 #include "shell/scenes/screen_loader.h"
 #include "support/salon_test.h"
 
@@ -139,6 +141,29 @@ TEST_F(PlayScenes, OnlyTheCardInFocusPlaysAndEachVisitOpensOnTheNext) {
   EXPECT_EQ(Harness::Find("Dot2")->Get<Image>()->sprite->name, "dot_selected");
   Scenes::Load("CharacterSelection");
   EXPECT_EQ(playing(), "Kitty");
+}
+
+TEST_F(PlayScenes, AToolIsPutDownAsItsRowSays) {
+  EnterSalon(GameTheme::Malibu);
+  // The scissors' shower of cut hair goes on until it is taken away.
+  TurnPage(1);
+  game->Tap(OnPage<ToggleItem>()[1]->Object());
+  Hold({{0, 400}, {60, 520}});
+  const Ref<ParticleSystem> shower =
+      Harness::All<ToolInHand>().at(0)->Object().GetAllBelow<ParticleSystem>().at(0);
+  game->Up();
+  EXPECT_TRUE(shower->Emitting());
+  game->Wait(0.3);
+  EXPECT_FALSE(shower);
+
+  // A spray drawn up from the strip is held at the finger.
+  ChooseCategory(GameCategory::Colors);
+  const Vec2 slot = PlaceOf(OnPage<HairSpray>()[0]->Object());
+  const std::vector<Vec2> path{slot, slot + Vec2(0, 200), {-150, 300}, {100, 420}};
+  Hold(path);
+  const SceneObject& spray = Harness::All<ToolInHand>().at(0)->Object();
+  EXPECT_LT(glm::distance(PlaceOf(spray), path.back()), 2) << PlaceOf(spray).y;
+  game->Up();
 }
 
 TEST_F(PlayScenes, SmallHelpersKeepTheirGeometry) {

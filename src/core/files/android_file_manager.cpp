@@ -15,7 +15,6 @@ namespace {
 
 using device::FileProvider;
 using engine::Routine;
-using engine::TexturePtr;
 using Utils::SystemLogError;
 
 const engine::ComponentType<AndroidFileManager> kType;
@@ -137,12 +136,13 @@ std::optional<std::string> AndroidFileManager::GetText(const std::string& fileNa
                     : GetTextFromExternalApp(fileName);
 }
 
-TexturePtr AndroidFileManager::GetTexture2D(const std::string& textureName) const {
+StoredPicture AndroidFileManager::GetTexture2D(const std::string& textureName) const {
   const std::string fileName = textureName + ".png";
+  bool damaged = false;
   const std::optional<std::string> bytes = IsHolder()
                                                ? FileAccess::Read("GetTexture2D", OwnPath(fileName))
-                                               : GetTextureBytesFromExternalApp(fileName);
-  return bytes ? DecodeTexture(*bytes) : nullptr;
+                                               : GetTextureBytesFromExternalApp(fileName, damaged);
+  return bytes ? DecodeStored(*bytes) : StoredPicture{.damaged = damaged};
 }
 
 bool AndroidFileManager::FileExistsInExternalApp(const std::string& fileName) const {
@@ -167,9 +167,12 @@ bool AndroidFileManager::DeleteFileFromExternalApp(const std::string& fileName) 
 }
 
 std::optional<std::string> AndroidFileManager::GetTextureBytesFromExternalApp(
-    const std::string& fileName) const {
+    const std::string& fileName, bool& damaged) const {
   return ThroughProvider([&] {
-    const auto bitmap = engine::Bitmap::Decode(Provider().Read(HoldersFile(fileName)));
+    const std::string stored = Provider().Read(HoldersFile(fileName));
+    damaged = true;  // until the platform has decoded it
+    const auto bitmap = engine::Bitmap::Decode(stored);
+    damaged = false;
     return std::optional(HasAlpha(bitmap) ? bitmap.EncodePng() : bitmap.EncodeJpeg(kJpegQuality));
   });
 }
@@ -180,18 +183,18 @@ bool AndroidFileManager::DeleteFile(const std::string& fileName, bool logErrorIf
 }
 
 Routine AndroidFileManager::LoadFromOwnFolder(std::string fileName,
-                                              TextureCallback onGetTextureAction) {
+                                              StoredPictureCallback onGetTextureAction) {
   const std::string path = OwnPath(fileName);
   const TextureDecoding decoding([path] { return FileAccess::ReadAllBytes(path); });
   co_await decoding.Finished();
   if (!decoding.Texture()) {
     SystemLogError("GetTexture2DAsync: error[" + decoding.Error() + "] uri[file://" + path + "]");
   }
-  onGetTextureAction(decoding.Texture());
+  onGetTextureAction(decoding.Picture());
 }
 
 Routine AndroidFileManager::GetTexture2DAsync(std::string textureName,
-                                              TextureCallback onGetTextureAction) {
+                                              StoredPictureCallback onGetTextureAction) {
   const device::ProvidedFile file = HoldersFile(textureName + ".png");
   if (IsHolder()) co_return co_await LoadFromOwnFolder(file.name, onGetTextureAction);
   if (const auto running = Find(_loadingTexturesQueue, file.name)) {
@@ -206,18 +209,19 @@ Routine AndroidFileManager::GetTexture2DAsync(std::string textureName,
                                   "Failed to load async! Exception: ");
   if (entry->loader) co_await UntilAnswered([&] { return entry->isLoaded; });
 
-  TexturePtr texture;
+  // No answer in time, or one without bytes, says nothing of the file itself.
+  StoredPicture picture;
   if (entry->isLoaded && entry->loader->loadedData) {
     const TextureDecoding decoding([loader = entry->loader] { return *loader->loadedData; });
     co_await decoding.Finished();
-    texture = decoding.Texture();
+    picture = decoding.Picture();
   }
-  if (!texture) {
+  if (!picture.texture) {
     SystemLogError(fmt::format("GetTexture2DAsync: texture name[{}] authority[{}]", file.name,
                                file.authority));
   }
   _loadingTexturesQueue.erase(file.name);
-  for (const TextureCallback& action : entry->action) action(texture);
+  for (const StoredPictureCallback& action : entry->action) action(picture);
 }
 
 Routine AndroidFileManager::SaveTextureBytesAsync(std::string textureName, std::string bytes) {

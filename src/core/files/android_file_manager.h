@@ -26,10 +26,11 @@ class AndroidFileManager : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   bool TextureExists(const std::string& textureName) const;
-  engine::TexturePtr GetTexture2D(const std::string& textureName) const;
+  StoredPicture GetTexture2D(const std::string& textureName) const;
   bool SaveTextureBytes(const std::string& textureName, const std::string& bytes);
   /// While that file is being loaded already, it ends at once and the first routine answers both.
-  engine::Routine GetTexture2DAsync(std::string textureName, TextureCallback onGetTextureAction);
+  engine::Routine GetTexture2DAsync(std::string textureName,
+                                    StoredPictureCallback onGetTextureAction);
   /// While that file is being saved already, it ends at once and drops the bytes.
   engine::Routine SaveTextureBytesAsync(std::string textureName, std::string bytes);
 
@@ -44,7 +45,7 @@ class AndroidFileManager : public engine::Component {
  private:
   struct AndroidTextureLoader {
     std::shared_ptr<const device::ImageLoader> loader;
-    std::vector<TextureCallback> action;
+    std::vector<StoredPictureCallback> action;
     bool isLoaded = false;
   };
   struct AndroidFileSaver {
@@ -61,12 +62,14 @@ class AndroidFileManager : public engine::Component {
   device::ProvidedFile HoldersFile(const std::string& fileName) const;
   bool Exists(std::string_view operation, const std::string& fileName) const;
   bool Save(std::string_view operation, const std::string& fileName, const std::string& bytes);
-  engine::Routine LoadFromOwnFolder(std::string fileName, TextureCallback onGetTextureAction);
+  engine::Routine LoadFromOwnFolder(std::string fileName, StoredPictureCallback onGetTextureAction);
 
   // Through the holder's provider.
   bool FileExistsInExternalApp(const std::string& fileName) const;
   std::optional<std::string> GetTextFromExternalApp(const std::string& fileName) const;
-  std::optional<std::string> GetTextureBytesFromExternalApp(const std::string& fileName) const;
+  /// `damaged` tells a file that was read but that the platform could not decode.
+  std::optional<std::string> GetTextureBytesFromExternalApp(const std::string& fileName,
+                                                            bool& damaged) const;
   bool SaveFileBytesToExternalApp(const std::string& fileName, const std::string& bytes);
   bool DeleteFileFromExternalApp(const std::string& fileName);
 

@@ -118,17 +118,17 @@ bool FileManager::CanDelete(const std::string& textureName, bool isShared,
   return exists;
 }
 
-TexturePtr FileManager::LoadFile(std::string_view operation, const std::string& textureName,
-                                 const std::string& path) {
+StoredPicture FileManager::LoadFile(std::string_view operation, const std::string& textureName,
+                                    const std::string& path) {
   const std::optional<std::string> bytes = FileAccess::Read(operation, path);
-  if (!bytes) return nullptr;
-  TexturePtr texture = DecodeTexture(*bytes);
-  if (!texture) {
+  if (!bytes) return {};
+  StoredPicture picture = DecodeStored(*bytes);
+  if (picture.damaged) {
     SystemLog(fmt::format("{} for textureName[{}] in path[{}]",
                           bytes->empty() ? "byteArray is null" : "Failed to load image",
                           textureName, path));
   }
-  return texture;
+  return picture;
 }
 
 TexturePtr FileManager::Cached(const Textures& cache, const std::string& textureName) {
@@ -187,7 +187,8 @@ TexturePtr FileManager::TryLoadTexture(const std::string& textureName) {
   if (!CanLoad(textureName)) return nullptr;
   if (TexturePtr cached = Cached(_cachedTextures, textureName)) return cached;
   if (!TextureExists(textureName)) return nullptr;
-  TexturePtr texture = LoadFile("TryLoadTexture", textureName, GetTexturePathFromName(textureName));
+  TexturePtr texture =
+      LoadFile("TryLoadTexture", textureName, GetTexturePathFromName(textureName)).texture;
   if (!texture) {
     Unlist(textureName);
     return nullptr;

@@ -92,8 +92,10 @@ class FileManager : public engine::Component {
                                             const engine::TexturePtr& texture);
   bool CanSave(const std::string& textureName, const std::string& textureBytes, bool isShared);
   bool CanDelete(const std::string& textureName, bool isShared, bool logErrorIfNotExist);
-  static engine::TexturePtr LoadFile(std::string_view operation, const std::string& textureName,
-                                     const std::string& path);
+  static StoredPicture LoadFile(std::string_view operation, const std::string& textureName,
+                                const std::string& path);
+  /// After a shared load that gave no texture.
+  void ForgetIfDamaged(const std::string& textureName, const StoredPicture& picture);
   static engine::TexturePtr Cached(const Textures& cache, const std::string& textureName);
   static std::string SetPrivatePathIfNeeded(const std::string& path);
 

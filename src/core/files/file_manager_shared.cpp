@@ -78,16 +78,22 @@ TexturePtr FileManager::TryLoadSharedTexture(const std::string& textureName) {
   if (!CanLoad(textureName) || !HasSharedArea()) return nullptr;
   if (TexturePtr cached = Cached(_cachedSharedTextures, textureName)) return cached;
   if (!SharedTextureExists(textureName)) return nullptr;
-  const TexturePtr texture = IsAndroidBuild()
-                                 ? AndroidFileManager::Instance->GetTexture2D(textureName)
-                                 : LoadFile("TryLoadSharedTexture", textureName,
-                                            GetSharedTexturePathFromName(textureName));
-  if (!texture) {
-    DeleteSharedTexture(textureName, false);  // Or it would never be downloaded again.
+  const StoredPicture picture = IsAndroidBuild()
+                                    ? AndroidFileManager::Instance->GetTexture2D(textureName)
+                                    : LoadFile("TryLoadSharedTexture", textureName,
+                                               GetSharedTexturePathFromName(textureName));
+  if (!picture.texture) {
+    ForgetIfDamaged(textureName, picture);
     return nullptr;
   }
-  texture->name = "SharedTexture_" + textureName;
-  return _cachedSharedTextures[textureName] = texture;
+  picture.texture->name = "SharedTexture_" + textureName;
+  return _cachedSharedTextures[textureName] = picture.texture;
+}
+
+void FileManager::ForgetIfDamaged(const std::string& textureName, const StoredPicture& picture) {
+  // A damaged file would never be downloaded again. One that could not be read this time is kept:
+  // it is shared by all of the maker's apps, and the next load tries again.
+  if (picture.damaged) DeleteSharedTexture(textureName, false);
 }
 
 engine::Sprite FileManager::GetSharedSprite(const std::string& textureName) {
@@ -114,31 +120,31 @@ Routine FileManager::TryLoadSharedTextureAsyncInternal(std::string textureName,
 
   const auto request = std::make_shared<AsyncTextureRequest>();
   _sharedTexturesAsyncLoadingInProgress[textureName] = request;
-  TexturePtr texture;
+  StoredPicture picture;
   if (IsAndroidBuild()) {
     // The answer is shared, as it comes after this routine's end when the load joins another.
-    const auto answer = std::make_shared<TexturePtr>();
+    const auto answer = std::make_shared<StoredPicture>();
     co_await AndroidFileManager::Instance->GetTexture2DAsync(
-        textureName, [answer](TexturePtr loaded) { *answer = std::move(loaded); });
-    texture = *answer;
+        textureName, [answer](const StoredPicture& loaded) { *answer = loaded; });
+    picture = *answer;
   } else {
     const std::string path = GetSharedTexturePathFromName(textureName);
     const TextureDecoding decoding([path] { return FileAccess::ReadAllBytes(path); });
     co_await decoding.Finished();
-    texture = decoding.Texture();
-    if (!texture) {
+    picture = decoding.Picture();
+    if (!picture.texture) {
       SystemLogError("DownloadTexture: error[" + decoding.Error() + "] uri[file://" + path + "]");
     }
   }
-  if (texture) {
-    texture->name = "SharedTexture_Async_" + textureName;
-    _cachedSharedTextures[textureName] = texture;
+  if (picture.texture) {
+    picture.texture->name = "SharedTexture_Async_" + textureName;
+    _cachedSharedTextures[textureName] = picture.texture;
   } else {
-    DeleteSharedTexture(textureName, false);
+    ForgetIfDamaged(textureName, picture);
   }
   request->isDone = true;
   _sharedTexturesAsyncLoadingInProgress.erase(textureName);
-  callback(texture);
+  callback(picture.texture);
 }
 
 void FileManager::StopAndDiscardAllAsyncOperations() {

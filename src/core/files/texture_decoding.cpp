@@ -16,24 +16,41 @@ engine::TexturePtr DecodeTexture(std::string_view bytes) {
   }
 }
 
+StoredPicture DecodeStored(std::string_view bytes) {
+  engine::TexturePtr texture = DecodeTexture(bytes);
+  const bool damaged = !texture;
+  return {std::move(texture), damaged};
+}
+
 struct TextureDecoding::State {
   bool done = false;
+  bool damaged = false;
   engine::TexturePtr texture;
   std::string error;
 };
 
 TextureDecoding::TextureDecoding(std::function<std::string()> read)
     : _state(std::make_shared<State>()) {
-  const auto bitmap = std::make_shared<Bitmap>();
-  engine::Use<Errands>().Add([bitmap, read = std::move(read)] { *bitmap = Bitmap::Decode(read()); },
-                             [bitmap, state = _state](const Errands::Failure& failure) {
-                               state->done = true;
-                               if (failure) {
-                                 state->error = *failure;
-                               } else {
-                                 state->texture = engine::Texture::FromBitmap(std::move(*bitmap));
-                               }
-                             });
+  struct Work {
+    Bitmap bitmap;
+    bool read = false;
+  };
+  const auto work = std::make_shared<Work>();
+  engine::Use<Errands>().Add(
+      [work, read = std::move(read)] {
+        const std::string bytes = read();
+        work->read = true;
+        work->bitmap = Bitmap::Decode(bytes);
+      },
+      [work, state = _state](const Errands::Failure& failure) {
+        state->done = true;
+        if (failure) {
+          state->error = *failure;
+          state->damaged = work->read;
+        } else {
+          state->texture = engine::Texture::FromBitmap(std::move(work->bitmap));
+        }
+      });
 }
 
 engine::Wait TextureDecoding::Finished() const {
@@ -42,5 +59,6 @@ engine::Wait TextureDecoding::Finished() const {
 
 engine::TexturePtr TextureDecoding::Texture() const { return _state->texture; }
 const std::string& TextureDecoding::Error() const { return _state->error; }
+bool TextureDecoding::Damaged() const { return _state->damaged; }
 
 }  // namespace KivoCore

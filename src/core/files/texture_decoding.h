@@ -15,6 +15,19 @@ using TextureCallback = std::function<void(engine::TexturePtr)>;
 /// Null when the bytes are no image.
 engine::TexturePtr DecodeTexture(std::string_view bytes);
 
+/// A picture read from a store.
+struct StoredPicture {
+  /// Null when it could not be read or is no picture.
+  engine::TexturePtr texture;
+  /// It was read and is no picture: reading the file again would fail again. A file that was out
+  /// of reach for a moment is not damaged.
+  bool damaged = false;
+};
+using StoredPictureCallback = std::function<void(const StoredPicture&)>;
+
+/// What was read, decoded.
+StoredPicture DecodeStored(std::string_view bytes);
+
 /// An image that is read and decoded beside the frames.
 class TextureDecoding {
  public:
@@ -25,6 +38,9 @@ class TextureDecoding {
   /// Null when it failed, and then there is an error.
   engine::TexturePtr Texture() const;
   const std::string& Error() const;
+  /// The bytes were read, and are no picture.
+  bool Damaged() const;
+  StoredPicture Picture() const { return {Texture(), Damaged()}; }
 
  private:
   struct State;

@@ -57,11 +57,12 @@ Routine RateUs::RateAndClose() {
 }
 
 void RateUs::HideRateUsForever() {
-  if (std::exchange(_hasOutcome, true)) return;
   Prefs::SetInt(HIDE_RATE_US_FOREVER, 1);
   HideRateUsForeverHandler.Raise();
+  // After "Rate" the window is still open while the store's review runs; it has reported already.
+  const bool reported = std::exchange(_hasOutcome, true);
   CloseWindow();
-  OnButtonClick.Raise(true);
+  if (!reported) OnButtonClick.Raise(true);
 }
 
 void RateUs::CloseWindow() {

@@ -24,11 +24,13 @@ constexpr Vec2 kDryerHandle{97.5f, -35.5f};
 struct TipParticles {
   Template ToolParticles::* source;
   float linger_seconds;
+  /// Or what they have sent out fades away with them.
+  bool stops = true;
 };
 const std::map<Tip, TipParticles> kTipParticles{
     {Tip::ShowerParticles, {&ToolParticles::showerParticles, 1}},
     {Tip::DryerParticles, {&ToolParticles::hairDrayerParticles, 1}},
-    {Tip::ScissorsParticles, {&ToolParticles::scisorsParticles, 0.25f}},
+    {Tip::ScissorsParticles, {&ToolParticles::scisorsParticles, 0.25f, false}},
     {Tip::SprayParticles, {&ToolParticles::sprayParticles, 0.25f}},
 };
 
@@ -60,6 +62,8 @@ Ref<ToolInHand> ToolInHand::Take(Grip grip, SceneObject& parent, Vec2 pointer) {
   tool._grip = std::move(grip);
   tool.Furnish();
   tool.Follow(pointer);
+  // A spray from the strip shows its grip there only; once it moves, it is held at the finger.
+  if (tool._grip.kind == Kind::HairSpray && tool._grip.from_strip) tool._itemOffset = Vec2(0);
   return tool;
 }
 
@@ -155,15 +159,15 @@ void ToolInHand::PlayChangeHairShapeParticles() {
 }
 
 void ToolInHand::PutDown() {
-  const auto let_die_away = [this](SceneObject& particles, float seconds) {
+  const auto let_die_away = [this](SceneObject& particles, float seconds, bool stop) {
     particles.SetParent(Object().Parent());
-    particles.Get<ParticleSystem>()->Stop();
+    if (stop) particles.Get<ParticleSystem>()->Stop();
     particles.DestroyAfter(seconds);
   };
   if (changeHairShapeParticlesClone)
-    let_die_away(changeHairShapeParticlesClone->Object(), kShapeParticlesLingerSeconds);
+    let_die_away(changeHairShapeParticlesClone->Object(), kShapeParticlesLingerSeconds, true);
   if (const auto tip = kTipParticles.find(SetupOf(_grip.kind).tip); tip != kTipParticles.end()) {
-    let_die_away(*pointerObject, tip->second.linger_seconds);
+    let_die_away(*pointerObject, tip->second.linger_seconds, tip->second.stops);
   }
   Object().Destroy();
 }
