@@ -1,3 +1,4 @@
+#include <fstream>
 
 #include "engine/data/files.h"
 #include "engine/render/screen.h"
@@ -95,6 +96,41 @@ TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
   EXPECT_EQ(PixelAt(0, 0), "FF0000");
   game->Wait(2);
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
+}
+
+/// As `salon-drive --draw always` runs: headless, rasterizing every frame, and showing none.
+class DrawnFramesTest : public support::EngineTest {
+ protected:
+  void SetUp() override {
+    options.engine.draw_always = true;
+    EngineTest::SetUp();
+  }
+
+  static double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("The system does not tell how much memory is in use");
+  }
+};
+
+TEST_F(DrawnFramesTest, ALongRunKeepsNothingOfTheFramesBehindIt) {
+  // Overlapping squares, so that each is drawn into several tiles of the software rasterizer.
+  constexpr int kColumns = 20, kRows = 40, kStep = 20;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      Spawn(fmt::format(R"({{"rect": {{"size": 40, "position": [{}, {}]}},
+          "components": {{"Image": {{"color": "{:02X}80C0"}}}}}})",
+                        (column - kColumns / 2) * kStep, (row - kRows / 2) * kStep, column * 12),
+            root);
+    }
+  }
+  game->Wait(2);
+  const double early = ResidentMegabytes();
+  game->Wait(10);
+  // Keeping every frame, it grew by more than 100 MB here.
+  EXPECT_LT(ResidentMegabytes() - early, 20) << "megabytes, from " << early;
 }
 
 TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
