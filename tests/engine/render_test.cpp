@@ -1,4 +1,8 @@
-#include <fstream>
+#include <malloc.h>
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "engine/data/files.h"
 #include "engine/render/screen.h"
@@ -106,12 +110,16 @@ class DrawnFramesTest : public support::EngineTest {
     EngineTest::SetUp();
   }
 
-  static double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    throw std::runtime_error("The system does not tell how much memory is in use");
+  /// What the heap holds for the program, the graphics driver's share included. The resident set
+  /// would do too, but the address sanitizer keeps freed blocks aside until it has many of them.
+  static double HeapMegabytes() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    const size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = ::mallinfo2();
+    const size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return static_cast<double>(bytes) / 1e6;
   }
 };
 
@@ -126,11 +134,15 @@ TEST_F(DrawnFramesTest, ALongRunKeepsNothingOfTheFramesBehindIt) {
             root);
     }
   }
-  game->Wait(2);
-  const double early = ResidentMegabytes();
-  game->Wait(10);
-  // Keeping every frame, it grew by more than 100 MB here.
-  EXPECT_LT(ResidentMegabytes() - early, 20) << "megabytes, from " << early;
+  game->Frames();
+  const double first = HeapMegabytes();
+  double most = first;
+  for (int frame = 0; frame < 600; ++frame) {
+    game->Frames();
+    most = std::max(most, HeapMegabytes());
+  }
+  // Keeping frames, it went up by half a megabyte a frame, and down only now and then.
+  EXPECT_LT(most - first, 20) << "megabytes, from " << first;
 }
 
 TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
