@@ -46,8 +46,8 @@ bool g_context_alive = false;
 GLsync g_frame_drawn = nullptr;
 
 /// Keeps at most one frame with the driver. A window's swap waits for the frame before it, but with
-/// no window nothing would: the software driver then holds every frame's commands, unrasterized,
-/// until something reads pixels, which a headless run drawing every frame may never do.
+/// no window nothing would: the software driver then takes frame after frame and holds their
+/// commands, unrasterized, up to well over a gigabyte for half a minute of the salon.
 void AwaitLastFrame() {
   if (!g_frame_drawn) return;
   glClientWaitSync(g_frame_drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
