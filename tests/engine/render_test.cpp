@@ -1,3 +1,8 @@
+#include <malloc.h>
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "engine/data/files.h"
 #include "engine/render/screen.h"
@@ -95,6 +100,49 @@ TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
   EXPECT_EQ(PixelAt(0, 0), "FF0000");
   game->Wait(2);
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
+}
+
+/// As `salon-drive --draw always` runs: headless, rasterizing every frame, and showing none.
+class DrawnFramesTest : public support::EngineTest {
+ protected:
+  void SetUp() override {
+    options.engine.draw_always = true;
+    EngineTest::SetUp();
+  }
+
+  /// What the heap holds for the program, the graphics driver's share included. The resident set
+  /// would do too, but the address sanitizer keeps freed blocks aside until it has many of them.
+  static double HeapMegabytes() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    const size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = ::mallinfo2();
+    const size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return static_cast<double>(bytes) / 1e6;
+  }
+};
+
+TEST_F(DrawnFramesTest, ALongRunKeepsNothingOfTheFramesBehindIt) {
+  // Overlapping squares, so that each is drawn into several tiles of the software rasterizer.
+  constexpr int kColumns = 20, kRows = 40, kStep = 20;
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      Spawn(fmt::format(R"({{"rect": {{"size": 40, "position": [{}, {}]}},
+          "components": {{"Image": {{"color": "{:02X}80C0"}}}}}})",
+                        (column - kColumns / 2) * kStep, (row - kRows / 2) * kStep, column * 12),
+            root);
+    }
+  }
+  game->Frames();
+  const double first = HeapMegabytes();
+  double most = first;
+  for (int frame = 0; frame < 600; ++frame) {
+    game->Frames();
+    most = std::max(most, HeapMegabytes());
+  }
+  // Keeping frames, it went up by half a megabyte a frame, and down only now and then.
+  EXPECT_LT(most - first, 20) << "megabytes, from " << first;
 }
 
 TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {

@@ -42,6 +42,17 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr double kSoftenAfterSeconds = 2;
 
 bool g_context_alive = false;
+/// Signalled once the last frame that was handed to the driver is rasterized.
+GLsync g_frame_drawn = nullptr;
+
+/// Keeps at most one frame with the driver. A window's swap waits for the frame before it, but with
+/// no window nothing would: the software driver then takes frame after frame and holds their
+/// commands, unrasterized, up to well over a gigabyte for half a minute of the salon.
+void AwaitLastFrame() {
+  if (!g_frame_drawn) return;
+  glClientWaitSync(g_frame_drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(g_frame_drawn, nullptr));
+}
 
 GLuint LinkProgram() {
   const GLuint program = glCreateProgram();
@@ -132,13 +143,17 @@ Rasterizer::Rasterizer() : _white(Texture::FromBitmap(Bitmap(Size(1), kWhite))) 
   Draw(EveryKindOfTexture());
 }
 
-Rasterizer::~Rasterizer() { g_context_alive = false; }
+Rasterizer::~Rasterizer() {
+  glDeleteSync(std::exchange(g_frame_drawn, nullptr));
+  g_context_alive = false;
+}
 
 void Rasterizer::Release(unsigned texture_name) {
   if (g_context_alive) glDeleteTextures(1, &texture_name);
 }
 
 void Rasterizer::Draw(const Batch& batch, Detail detail) {
+  AwaitLastFrame();
   Upload(batch, detail);
   const auto& vertices = batch.Vertices();
   ReserveIndices(vertices.size() / 4);
@@ -154,6 +169,8 @@ void Rasterizer::Draw(const Batch& batch, Detail detail) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quad_count * kQuadIndices.size()),
                    GL_UNSIGNED_INT, BufferOffset(run.first_quad * sizeof(kQuadIndices)));
   }
+  g_frame_drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();  // The driver starts on it while the next frame is made.
 }
 
 void Rasterizer::Finish() { glFinish(); }

@@ -17,6 +17,7 @@ class Rasterizer : public Service {
   /// A page that is on screen at half its size, and now needs all of it, sharpens in a later frame;
   /// `Exact` waits for it. One that has not needed all of it for a while goes back to its half.
   enum class Detail { Prompt, Exact };
+  /// Hands the batch to the driver once the one before it is drawn, so that it never holds more.
   void Draw(const Batch& batch, Detail detail = Detail::Prompt);
   /// Waits until the drawing is done.
   void Finish();
