@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/motion/skeleton.h"
 #include "engine/render/screen.h"
 #include "library/scene/library_manager.h"
 #include "salon_model/accessories/item_user.h"
@@ -40,6 +41,47 @@ class Dressing : public support::SalonTest {
 
   void Shift(const Object& worn, Vec2 by) {
     Stroke({GripOn(worn), GripOn(worn) + Vec2(0, 40), GripOn(worn) + by});
+  }
+
+  /// The width and height of the place that takes an earring.
+  static Vec2 Across(const SceneObject& ear) {
+    const Polygon& outline = ear.Get<PolygonCollider>()->paths.at(0);
+    Box bounds{outline.front(), outline.front()};
+    for (const Vec2 point : outline) bounds = bounds.Union({point, point});
+    return bounds.Extent();
+  }
+
+  /// The share of the lower half of its picture, where an earring's charm hangs, that is not drawn
+  /// over. She holds still while it is measured.
+  double CharmShown(const Object& worn) {
+    Skeleton& skeleton = *Salon().Character().Object().Get<Skeleton>();
+    skeleton.timeScale = 0;
+    SpriteView& view = *worn->Get<SpriteView>();
+    const auto screen = [&] {
+      game->Frames();
+      return Screen::Capture();
+    };
+    const Bitmap as_worn = screen();
+    view.SetEnabled(false);
+    const Bitmap bare = screen();
+    view.SetEnabled(true);
+    const Depth depth = std::exchange(view.depth, {SortingLayer("UI"), 1000});
+    const Bitmap in_front = screen();
+    view.depth = depth;
+    skeleton.timeScale = 1;
+
+    const Box picture = worn->World().Bounds(view.Area());
+    const Size first(Harness::OnScreen({picture.min.x, picture.Centre().y})),
+        last(Harness::OnScreen({picture.max.x, picture.min.y}));
+    int charm = 0, shown = 0;
+    for (int y = first.y; y < last.y; ++y) {
+      for (int x = first.x; x < last.x; ++x) {
+        if (in_front.At(x, y) == bare.At(x, y)) continue;
+        ++charm;
+        shown += as_worn.At(x, y) != bare.At(x, y);
+      }
+    }
+    return charm ? static_cast<double>(shown) / charm : 0;
   }
 };
 
@@ -125,6 +167,40 @@ TEST_F(Dressing, EarringsChangeSidesAndKeepTheirThumbnailRight) {
   Shift(Worn("earings")[1], {640, -500});
   EXPECT_FALSE(Wear(GameCategory::Earrings, 1, kLeftEar)->Shown());
   EXPECT_THAT(Worn("earings"), SizeIs(2));
+}
+
+TEST_F(Dressing, WhereverAnEarAcceptsAnEarringItsCharmShows) {
+  // Heights of the finger from above the ear to below the jaw; the earring hangs 100 above it.
+  constexpr int kHighest = 240, kLowest = -100, kStep = 20;
+  constexpr double kEnough = 0.5;  // of the charm's pixels
+  for (int id = 1; id <= 5; ++id) {
+    for (const Vec2 ear : {kLeftEar, kRightEar}) {
+      SCOPED_TRACE(EnumName(static_cast<GameTheme>(id)) +
+                   (ear.x < 0 ? ", left ear" : ", right ear"));
+      EnterSalon(static_cast<GameTheme>(id));
+      ChooseCategory(GameCategory::Earrings);
+      const Vec2 across = Across(*Harness::Find(ear.x < 0 ? "Head/LeftEar" : "Head/RightEar"));
+      EXPECT_GE(std::min(across.x, across.y), 140) << "a small hand finds the ear";
+      const Object thumbnail = OnPage<ThumbnailItem>().at(0)->Object();
+      int hung = 0;
+      for (int y = kHighest; y >= kLowest; y -= kStep) {
+        Hold({PlaceOf(*thumbnail), PlaceOf(*thumbnail) + Vec2(0, 200), {ear.x, y}});
+        game->Frames(2);
+        const Vec2 held = PlaceOf(Harness::All<ItemUser>().at(0)->Object());
+        game->Up();
+        // A drop on the side that already wears it moves that earring; a miss leaves it.
+        const auto worn = Worn("earings");
+        if (worn.empty() || glm::distance(PlaceOf(*worn[0]), held) > 3) {
+          game->Wait(0.7);
+          continue;
+        }
+        ++hung;
+        game->Wait(3);  // her reaction is over
+        EXPECT_GT(CharmShown(worn[0]), kEnough) << "dropped with the finger at y " << y;
+      }
+      EXPECT_GT(hung, 0);
+    }
+  }
 }
 
 TEST_F(Dressing, TheTopComesOffOnlyAmongTheTops) {
