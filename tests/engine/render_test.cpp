@@ -1,6 +1,8 @@
 
 #include "engine/data/files.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/screen.h"
+#include "engine/render/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_root.h"
@@ -9,11 +11,30 @@
 namespace engine {
 namespace {
 
+/// As a scene change waits for a new scene.
+Routine ShowWhenReady(Ref<SceneObject> tree, std::shared_ptr<bool> shown) {
+  co_await Until([&] { return Use<Stage>().Ready(*tree); });
+  *shown = true;
+}
+
 class RenderTest : public support::EngineTest {
  protected:
+  /// Red in full, green at half its size.
+  TexturePtr Page() const {
+    const auto full = folder.Path() / "full.png", half = folder.Path() / "half.png";
+    Files::Write(full, Bitmap(Size(64), {1, 0, 0, 1}).EncodePng());
+    Files::Write(half, Bitmap(Size(32), {0, 1, 0, 1}).EncodePng());
+    return Texture::FromPage(full, half, Size(64));
+  }
   std::string PixelAt(float x, float y) {
     game->Frames();
     return Screen::Capture().At(At(x, y).x, At(x, y).y).Hex().substr(0, 6);
+  }
+  /// As a frame in a window is drawn, which does not wait for a page to sharpen.
+  std::string PromptPixelAt(float x, float y) {
+    game->Frames();
+    Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
+    return Use<Rasterizer>().ReadPixels().At(At(x, y).x, At(x, y).y).Hex().substr(0, 6);
   }
 };
 
@@ -82,11 +103,8 @@ TEST_F(RenderTest, APageGoesWithItsLastSprite) {
 }
 
 TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
-  const auto full = folder.Path() / "full.png", half = folder.Path() / "half.png";
-  Files::Write(full, Bitmap(Size(64), {1, 0, 0, 1}).EncodePng());
-  Files::Write(half, Bitmap(Size(32), {0, 1, 0, 1}).EncodePng());
   SceneObject& picture = Spawn(R"({"rect": {"size": 44}, "components": {"RawImage": {}}})", root);
-  picture.Get<RawImage>()->texture = Texture::FromPage(full, half, Size(64));
+  picture.Get<RawImage>()->texture = Page();
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
   picture.SetExtent(Vec2(47));
   EXPECT_EQ(PixelAt(0, 0), "FF0000");
@@ -95,6 +113,29 @@ TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
   EXPECT_EQ(PixelAt(0, 0), "FF0000");
   game->Wait(2);
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
+}
+
+TEST_F(RenderTest, AHeldTreeStaysOutOfSightUntilItsPageIsSentAtTheSizeItNeeds) {
+  PixelAt(0, 0);  // Something draws.
+  for (const auto& [size, color] : {std::pair{44.f, "00FF00"}, {47.f, "FF0000"}}) {
+    SCOPED_TRACE(size);
+    SceneObject& tree = Spawn(R"({"rect": {"size": 44}, "components": {"RawImage": {}}})", root);
+    tree.SetExtent(Vec2(size));
+    tree.Get<RawImage>()->texture = Page();
+    const auto shown = std::make_shared<bool>(false);
+    tree.Get<RawImage>()->Start(ShowWhenReady(tree, shown));
+
+    std::vector<std::string> seen{PromptPixelAt(0, 0)};
+    while (seen.size() < 10 && seen.back() == "000000") {
+      EXPECT_FALSE(*shown);
+      seen.push_back(PromptPixelAt(0, 0));
+    }
+    EXPECT_GT(seen.size(), 2);
+    EXPECT_EQ(seen.back(), color);
+    EXPECT_TRUE(*shown);
+    tree.Destroy();
+    game->Frames();
+  }
 }
 
 TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {

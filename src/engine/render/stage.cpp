@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -14,7 +16,13 @@ constexpr Color kNoCameraBackground{0, 0, 0, 1};
 void Stage::Gather() {
   _entries.clear();
   _seen.clear();
+  // A tree that this frame did not ask about is no longer held.
+  std::erase_if(_held, [](const Held& held) { return held.asked < Clock::Frame(); });
   for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
+  Sort();
+}
+
+void Stage::Sort() {
   // Among equal depths the hierarchy decides. The keys lie side by side, so that sorting does not
   // roam through the entries.
   _keys.clear();
@@ -33,7 +41,8 @@ void Stage::Gather() {
   }
 }
 
-void Stage::Gather(const SceneObject& object, DrawState state) {
+void Stage::Gather(const SceneObject& object, DrawState state, bool even_held) {
+  if (!even_held && !_held.empty() && std::ranges::count(_held, &object, &Held::top) > 0) return;
   See(&object, sizeof(SceneObject));
   for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
@@ -56,23 +65,58 @@ void Stage::Gather(const SceneObject& object, DrawState state) {
   for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state);
 }
 
-void Stage::Compose() {
-  Gather();
-  const Ref<Camera> camera = Camera::Main();
-  _batch.Clear(camera ? camera->background : kNoCameraBackground);
-
-  std::vector<Drawable*> cull_changed;
+void Stage::Draw(Batch& batch, std::vector<Drawable*>* cull_changed) {
   for (const Entry* entry : _sorted) {
     Drawable& drawable = *entry->drawable;
     const DrawState& state = entry->state;
     const Affine& world = drawable.Object().World();
     const bool culled = state.clip && !state.clip->Overlaps(world.Bounds(drawable.Area()));
-    if (std::exchange(drawable._culled, culled) != culled) cull_changed.push_back(&drawable);
+    if (cull_changed && std::exchange(drawable._culled, culled) != culled) {
+      cull_changed->push_back(&drawable);
+    }
     if (culled || state.alpha <= 0 || drawable.color.a <= 0) continue;
-    _batch.Place(state.warp * world, state.alpha, state.clip);
-    Guarded(drawable, [&] { drawable.Draw(_batch); });
+    batch.Place(state.warp * world, state.alpha, state.clip);
+    Guarded(drawable, [&] { drawable.Draw(batch); });
   }
+}
+
+void Stage::Compose() {
+  Gather();
+  const Ref<Camera> camera = Camera::Main();
+  _batch.Clear(camera ? camera->background : kNoCameraBackground);
+  std::vector<Drawable*> cull_changed;
+  Draw(_batch, &cull_changed);
   for (Drawable* drawable : cull_changed) drawable->on_cull_changed.Raise(drawable->_culled);
+  if (_held.empty()) _coming.Clear({});
+  _batch.SetAhead(_held.empty() ? nullptr : &_coming);
+}
+
+bool Stage::Ready(const SceneObject& top) {
+  const auto held = std::ranges::find(_held, &top, &Held::top);
+  if (!Rasterizer::Exists()) {
+    if (held != _held.end()) _held.erase(held);
+    return true;
+  }
+  // Composed as a frame would, for the sizes at which its pages are drawn. The trees held in one
+  // frame share the batch.
+  if (std::exchange(_coming_frame, Clock::Frame()) != Clock::Frame()) _coming.Clear({});
+  const size_t first_run = _coming.Runs().size();
+  _entries.clear();
+  _seen.clear();
+  Gather(top, {}, true);
+  Sort();
+  Draw(_coming, nullptr);
+  const bool ready =
+      std::all_of(_coming.Runs().begin() + static_cast<ptrdiff_t>(first_run), _coming.Runs().end(),
+                  [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
+  if (ready) {
+    if (held != _held.end()) _held.erase(held);
+  } else if (held != _held.end()) {
+    held->asked = Clock::Frame();
+  } else {
+    _held.push_back({&top, Clock::Frame()});
+  }
+  return ready;
 }
 
 void Stage::See(const void* start, size_t bytes) {

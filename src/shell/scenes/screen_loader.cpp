@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/stage.h"
 
 namespace KivoCore {
 using namespace engine;
 namespace {
 
 const ComponentType<ScreenLoader> kType;
+
+/// A scene whose pictures take longer to reach the graphics card is shown all the same, and its
+/// first frame waits for the rest.
+constexpr double kLongestWaitForPictures = 0.5;  // seconds
 
 Ref<SceneObject> ScreenOf(const Ref<UiRoot>& canvas) {
   if (!canvas || canvas->Object().ChildCount() == 0) return {};
@@ -57,11 +63,18 @@ Routine ScreenLoader::Change(SceneRequest load, float duration, ScreenTransition
     currentCanvas->Object().SetParent(old_scene->Top());
   } else {
     nextCanvas = getCurrentCanvas();
+    co_await PicturesOf(Scenes::Active());
     if (screenTransition == ScreenTransition::Slide) co_await Slide(duration, direction);
     DidEndLoadingScreen();
   }
   objectToMove = nullptr;
   _isLoadingScreen = false;
+}
+
+Routine ScreenLoader::PicturesOf(Ref<Scene> scene) {
+  const double give_up = Clock::Time() + kLongestWaitForPictures;
+  co_await Until(
+      [&] { return !scene || Use<Stage>().Ready(scene->Top()) || Clock::Time() >= give_up; });
 }
 
 Routine ScreenLoader::Slide(float duration, ScreenTransitionDirection direction) {
