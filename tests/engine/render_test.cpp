@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 
 #include "engine/data/files.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_root.h"
@@ -10,12 +12,6 @@
 
 namespace engine {
 namespace {
-
-/// As a scene change waits for a new scene.
-Routine ShowWhenReady(Ref<SceneObject> tree, std::shared_ptr<bool> shown) {
-  co_await Until([&] { return Use<Stage>().Ready(*tree); });
-  *shown = true;
-}
 
 class RenderTest : public support::EngineTest {
  protected:
@@ -29,12 +25,6 @@ class RenderTest : public support::EngineTest {
   std::string PixelAt(float x, float y) {
     game->Frames();
     return Screen::Capture().At(At(x, y).x, At(x, y).y).Hex().substr(0, 6);
-  }
-  /// As a frame in a window is drawn, which does not wait for a page to sharpen.
-  std::string PromptPixelAt(float x, float y) {
-    game->Frames();
-    Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
-    return Use<Rasterizer>().ReadPixels().At(At(x, y).x, At(x, y).y).Hex().substr(0, 6);
   }
 };
 
@@ -115,26 +105,53 @@ TEST_F(RenderTest, APageIsReadInFullWhileItIsDrawnLargeEnoughToTell) {
   EXPECT_EQ(PixelAt(0, 0), "00FF00");
 }
 
-TEST_F(RenderTest, AHeldTreeStaysOutOfSightUntilItsPageIsSentAtTheSizeItNeeds) {
-  PixelAt(0, 0);  // Something draws.
-  for (const auto& [size, color] : {std::pair{44.f, "00FF00"}, {47.f, "FF0000"}}) {
-    SCOPED_TRACE(size);
-    SceneObject& tree = Spawn(R"({"rect": {"size": 44}, "components": {"RawImage": {}}})", root);
-    tree.SetExtent(Vec2(size));
-    tree.Get<RawImage>()->texture = Page();
-    const auto shown = std::make_shared<bool>(false);
-    tree.Get<RawImage>()->Start(ShowWhenReady(tree, shown));
-
-    std::vector<std::string> seen{PromptPixelAt(0, 0)};
-    while (seen.size() < 10 && seen.back() == "000000") {
-      EXPECT_FALSE(*shown);
-      seen.push_back(PromptPixelAt(0, 0));
+class SceneEntrance : public RenderTest {
+ protected:
+  void SetUp() override {
+    const auto scene = [](std::string_view child) {
+      return fmt::format(R"({{"children": [{{"name": "Root", "components": {{"UiRoot":
+          {{"reference": [400, 800], "layer": "UI"}}}}, "children": [{}]}}]}})",
+                         child);
+    };
+    AddResource("scenes/Plain.json",
+                scene(R"({"rect": {"size": 44}, "components": {"Image": {"color": "FF0000"}}})"));
+    // At a pixel for a unit the page is needed in full, and at less than half of that in half.
+    for (const int size : {100, 240}) {
+      AddResource(fmt::format("scenes/Panel{}.json", size),
+                  scene(fmt::format(R"({{"rect": {{"size": {}}},
+                      "components": {{"Image": {{"sprite": "Kit/panel"}}}}}})",
+                                    size)));
     }
-    EXPECT_GT(seen.size(), 2);
-    EXPECT_EQ(seen.back(), color);
-    EXPECT_TRUE(*shown);
-    tree.Destroy();
-    game->Frames();
+    RenderTest::SetUp();
+  }
+
+  /// As a frame in a window is drawn, which does not wait for a page to sharpen.
+  static Bitmap Drawn() {
+    Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
+    return Use<Rasterizer>().ReadPixels();
+  }
+  static std::string Middle(const Bitmap& screen) {
+    return screen.At(screen.size.x / 2, screen.size.y / 2).Hex().substr(0, 6);
+  }
+};
+
+TEST_F(SceneEntrance, WaitsBehindTheLastPictureUntilItsPagesAreSentAtTheSizesItNeeds) {
+  for (const int size : {100, 240}) {
+    SCOPED_TRACE(size);
+    Scenes::Load("Plain");
+    game->Frames(2);
+    ASSERT_EQ(Middle(Drawn()), "FF0000");
+
+    Scenes::Load(fmt::format("Panel{}", size));
+    std::vector<Bitmap> frames;
+    do {
+      game->Frames();
+      frames.push_back(Drawn());
+    } while (frames.size() < 30 && Middle(frames.back()) == "FF0000");
+    EXPECT_GT(frames.size(), 2);
+    EXPECT_FALSE(Use<Stage>().Holds(Scenes::Active()));
+    game->Wait(1);
+    EXPECT_EQ(frames.back().pixels, Screen::Capture().pixels);
   }
 }
 

@@ -45,6 +45,7 @@ constexpr double kSoftenAfterSeconds = 2;
 constexpr int64_t kAheadPixelsPerFrame = 1 << 20;
 
 bool g_context_alive = false;
+int64_t g_drawn_frame = -1;
 
 GLuint LinkProgram() {
   const GLuint program = glCreateProgram();
@@ -141,7 +142,7 @@ void Rasterizer::Release(unsigned texture_name) {
   if (g_context_alive) glDeleteTextures(1, &texture_name);
 }
 
-bool Rasterizer::Exists() { return g_context_alive; }
+bool Rasterizer::DrawsFrames() { return g_context_alive && g_drawn_frame >= Clock::Frame() - 1; }
 
 bool Rasterizer::Busy() const {
   return std::ranges::any_of(_ahead, [](const Decoding& decoding) {
@@ -150,6 +151,7 @@ bool Rasterizer::Busy() const {
 }
 
 void Rasterizer::Draw(const Batch& batch, Detail detail) {
+  g_drawn_frame = Clock::Frame();
   Upload(batch, detail);
   const auto& vertices = batch.Vertices();
   ReserveIndices(vertices.size() / 4);

@@ -24,8 +24,9 @@ class Rasterizer : public Service {
 
   /// Safe after the rasterizer is gone.
   static void Release(unsigned texture_name);
-  /// Whether one was made, and so whether anything draws.
-  static bool Exists();
+  /// Whether the frame before this one, or this one, was drawn: headless frames are drawn only when
+  /// asked for.
+  static bool DrawsFrames();
 
   /// While the pages that a batch's `Ahead` shows are decoded.
   bool Busy() const override;

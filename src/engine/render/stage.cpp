@@ -11,13 +11,14 @@
 namespace engine {
 namespace {
 constexpr Color kNoCameraBackground{0, 0, 0, 1};
-}
+/// A scene whose pictures take longer is shown all the same, and its first frame waits for them.
+constexpr double kLongestHoldSeconds = 0.5;
+}  // namespace
 
 void Stage::Gather() {
+  Unveil();
   _entries.clear();
   _seen.clear();
-  // A tree that this frame did not ask about is no longer held.
-  std::erase_if(_held, [](const Held& held) { return held.asked < Clock::Frame(); });
   for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
   Sort();
 }
@@ -42,7 +43,7 @@ void Stage::Sort() {
 }
 
 void Stage::Gather(const SceneObject& object, DrawState state, bool even_held) {
-  if (!even_held && !_held.empty() && std::ranges::count(_held, &object, &Held::top) > 0) return;
+  if (!even_held && !_held.empty() && std::ranges::count(_held, &object) > 0) return;
   See(&object, sizeof(SceneObject));
   for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
@@ -83,40 +84,51 @@ void Stage::Draw(Batch& batch, std::vector<Drawable*>* cull_changed) {
 void Stage::Compose() {
   Gather();
   const Ref<Camera> camera = Camera::Main();
-  _batch.Clear(camera ? camera->background : kNoCameraBackground);
+  _composing.Clear(camera ? camera->background : kNoCameraBackground);
   std::vector<Drawable*> cull_changed;
-  Draw(_batch, &cull_changed);
+  Draw(_composing, &cull_changed);
   for (Drawable* drawable : cull_changed) drawable->on_cull_changed.Raise(drawable->_culled);
-  if (_held.empty()) _coming.Clear({});
+  if (_held.empty() || !_composing.Runs().empty()) std::swap(_batch, _composing);
   _batch.SetAhead(_held.empty() ? nullptr : &_coming);
 }
 
-bool Stage::Ready(const SceneObject& top) {
-  const auto held = std::ranges::find(_held, &top, &Held::top);
-  if (!Rasterizer::Exists()) {
-    if (held != _held.end()) _held.erase(held);
-    return true;
+bool Stage::Holds(const Scene& scene) {
+  Unveil();
+  return std::ranges::count(_held, &scene.Top()) > 0;
+}
+
+void Stage::Unveil() {
+  if (std::exchange(_unveiled_frame, Clock::Frame()) == Clock::Frame()) return;
+  std::erase_if(_known, [](const Ref<Scene>& scene) { return !scene; });
+  // Nothing is sent, nor seen, while no frames are drawn.
+  const bool drawn = Rasterizer::DrawsFrames();
+  if (!drawn) _entering.clear();
+  for (const Ref<Scene>& scene : Scenes::Loaded()) {
+    if (std::ranges::count(_known, scene) > 0) continue;
+    _known.push_back(scene);
+    if (drawn) _entering.push_back({scene, Clock::Time()});
   }
-  // Composed as a frame would, for the sizes at which its pages are drawn. The trees held in one
-  // frame share the batch.
-  if (std::exchange(_coming_frame, Clock::Frame()) != Clock::Frame()) _coming.Clear({});
+  _held.clear();
+  _coming.Clear({});
+  std::erase_if(_entering, [&](const Entering& entering) {
+    if (!entering.scene || Clock::Time() - entering.since >= kLongestHoldSeconds) return true;
+    if (Ready(entering.scene->Top())) return true;
+    _held.push_back(&entering.scene->Top());
+    return false;
+  });
+}
+
+bool Stage::Ready(const SceneObject& top) {
+  // Composed as a frame would, for the sizes at which its pages are drawn.
   const size_t first_run = _coming.Runs().size();
   _entries.clear();
   _seen.clear();
   Gather(top, {}, true);
   Sort();
   Draw(_coming, nullptr);
-  const bool ready =
-      std::all_of(_coming.Runs().begin() + static_cast<ptrdiff_t>(first_run), _coming.Runs().end(),
-                  [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
-  if (ready) {
-    if (held != _held.end()) _held.erase(held);
-  } else if (held != _held.end()) {
-    held->asked = Clock::Frame();
-  } else {
-    _held.push_back({&top, Clock::Frame()});
-  }
-  return ready;
+  return std::all_of(_coming.Runs().begin() + static_cast<ptrdiff_t>(first_run),
+                     _coming.Runs().end(),
+                     [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
 }
 
 void Stage::See(const void* start, size_t bytes) {

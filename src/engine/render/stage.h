@@ -5,6 +5,7 @@
 
 #include "engine/base/service.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 
@@ -15,12 +16,11 @@ class Stage : public Service {
   void Compose();
   const Batch& LastFrame() const { return _batch; }
 
-  /// Leaves the tree of `top`, such as a new scene, out of the frames and out of reach of the
-  /// pointer, while the textures that it draws are read and sent to the graphics card beside them.
-  /// Asked again in each frame of the wait, before the frame is composed, and true once they are
-  /// there: then it is drawn again, as it is when a frame does not ask. True at once when nothing
-  /// draws. What the parents of `top` hand down is left out of the sizes that it asks for.
-  bool Ready(const SceneObject& top);
+  /// A scene that was just loaded stays out of the frames, and out of reach of the pointer, while
+  /// the textures that it draws are read and sent to the graphics card beside them, for half a
+  /// second at most. Meanwhile a frame that would show nothing shows the last picture again. True
+  /// while the scene waits so.
+  bool Holds(const Scene& scene);
 
   /// The objects under a screen position, front-most first.
   std::vector<Ref<SceneObject>> ObjectsAt(Vec2 pixels);
@@ -41,6 +41,10 @@ class Stage : public Service {
   };
   void Gather();
   void Gather(const SceneObject& object, DrawState state, bool even_held = false);
+  /// Once a frame: which scenes are held.
+  void Unveil();
+  /// Composes the tree into `_coming`; true when the graphics card holds all that it draws.
+  bool Ready(const SceneObject& top);
   void Sort();
   /// Draws what `Sort` left. `cull_changed`, when given, takes the drawables whose culling changed,
   /// which are marked with it.
@@ -56,14 +60,19 @@ class Stage : public Service {
   void See(const void* start, size_t bytes);
   std::vector<Seen> _seen;
   Batch _batch;
-  struct Held {
-    const SceneObject* top;
-    int64_t asked;  // frame
+  /// The next picture, until it is known to show something.
+  Batch _composing;
+
+  struct Entering {
+    Ref<Scene> scene;
+    double since;  // game time
   };
-  std::vector<Held> _held;
-  /// What the held trees would draw, composed in that frame.
+  std::vector<Ref<Scene>> _known;
+  std::vector<Entering> _entering;
+  std::vector<const SceneObject*> _held;
+  int64_t _unveiled_frame = -1;
+  /// What the held scenes would draw.
   Batch _coming;
-  int64_t _coming_frame = -1;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/clock.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/stage.h"
 
@@ -11,10 +10,6 @@ using namespace engine;
 namespace {
 
 const ComponentType<ScreenLoader> kType;
-
-/// A scene whose pictures take longer to reach the graphics card is shown all the same, and its
-/// first frame waits for the rest.
-constexpr double kLongestWaitForPictures = 0.5;  // seconds
 
 Ref<SceneObject> ScreenOf(const Ref<UiRoot>& canvas) {
   if (!canvas || canvas->Object().ChildCount() == 0) return {};
@@ -63,18 +58,14 @@ Routine ScreenLoader::Change(SceneRequest load, float duration, ScreenTransition
     currentCanvas->Object().SetParent(old_scene->Top());
   } else {
     nextCanvas = getCurrentCanvas();
-    co_await PicturesOf(Scenes::Active());
+    // The old canvas stays on screen while the stage holds the new scene back.
+    const Ref<Scene> scene = Scenes::Active();
+    co_await Until([&] { return !scene || !Use<Stage>().Holds(*scene); });
     if (screenTransition == ScreenTransition::Slide) co_await Slide(duration, direction);
     DidEndLoadingScreen();
   }
   objectToMove = nullptr;
   _isLoadingScreen = false;
-}
-
-Routine ScreenLoader::PicturesOf(Ref<Scene> scene) {
-  const double give_up = Clock::Time() + kLongestWaitForPictures;
-  co_await Until(
-      [&] { return !scene || Use<Stage>().Ready(scene->Top()) || Clock::Time() >= give_up; });
 }
 
 Routine ScreenLoader::Slide(float duration, ScreenTransitionDirection direction) {

@@ -47,9 +47,6 @@ class ScreenLoader : public engine::Component {
                            ScreenTransitionDirection direction);
   engine::Routine Change(engine::SceneRequest load, float duration,
                          ScreenTransition screenTransition, ScreenTransitionDirection direction);
-  /// The old canvas stays on screen, and the new scene out of sight, while the pictures that it
-  /// shows are sent to the graphics card beside the frames.
-  static engine::Routine PicturesOf(engine::Ref<engine::Scene> scene);
   engine::Routine Slide(float duration, ScreenTransitionDirection direction);
   void DidEndLoadingScreen();
 
