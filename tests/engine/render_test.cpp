@@ -143,6 +143,11 @@ TEST_F(SceneEntrance, WaitsBehindTheLastPictureUntilItsPagesAreSentAtTheSizesItN
     ASSERT_EQ(Middle(Drawn()), "FF0000");
 
     Scenes::Load(fmt::format("Panel{}", size));
+    // As a window that the new scene opens.
+    SceneObject& window = Spawn(R"({"components": {"UiRoot": {"reference": [400, 800],
+        "layer": "UI", "order": 1}}, "children": [{"rect": {"size": 20},
+        "components": {"Image": {"color": "00FF00"}}}]})");
+    window.KeepAcrossScenes();
     std::vector<Bitmap> frames;
     do {
       game->Frames();
@@ -150,8 +155,10 @@ TEST_F(SceneEntrance, WaitsBehindTheLastPictureUntilItsPagesAreSentAtTheSizesItN
     } while (frames.size() < 30 && Middle(frames.back()) == "FF0000");
     EXPECT_GT(frames.size(), 2);
     EXPECT_FALSE(Use<Stage>().Holds(Scenes::Active()));
+    EXPECT_EQ(Middle(frames.back()), "00FF00");
     game->Wait(1);
     EXPECT_EQ(frames.back().pixels, Screen::Capture().pixels);
+    window.Destroy();
   }
 }
 

@@ -19,7 +19,10 @@ void Stage::Gather() {
   Unveil();
   _entries.clear();
   _seen.clear();
-  for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
+  if (_entering.empty()) _kept.clear();
+  for (const SceneObject* top : Scenes::Tops()) {
+    Gather(*top, {}, {.kept = top == &Scenes::Kept().Top()});
+  }
   Sort();
 }
 
@@ -42,8 +45,14 @@ void Stage::Sort() {
   }
 }
 
-void Stage::Gather(const SceneObject& object, DrawState state, bool even_held) {
-  if (!even_held && !_held.empty() && std::ranges::count(_held, &object) > 0) return;
+void Stage::Gather(const SceneObject& object, DrawState state, Walk walk) {
+  if (_entering.empty()) {
+    if (walk.kept) _kept.push_back(&object);
+  } else {
+    walk.held = walk.held || std::ranges::count(_held, &object) > 0 ||
+                (walk.kept && !std::ranges::binary_search(_kept, &object));
+    if (walk.held && !walk.ahead) return;
+  }
   See(&object, sizeof(SceneObject));
   for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
@@ -57,13 +66,14 @@ void Stage::Gather(const SceneObject& object, DrawState state, bool even_held) {
   }
   if (!state.visible) return;
   for (Component* component : drawing) {
+    if (walk.ahead && !walk.held) break;
     if (component->Part() == Component::DrawingPart::Draws && component->Live()) {
       auto* drawable = static_cast<Drawable*>(component);
       _entries.push_back({drawable, state});
       _entries.back().state.depth = drawable->DepthWithin(state.depth);
     }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state);
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state, walk);
 }
 
 void Stage::Draw(Batch& batch, std::vector<Drawable*>* cull_changed) {
@@ -75,7 +85,9 @@ void Stage::Draw(Batch& batch, std::vector<Drawable*>* cull_changed) {
     if (cull_changed && std::exchange(drawable._culled, culled) != culled) {
       cull_changed->push_back(&drawable);
     }
-    if (culled || state.alpha <= 0 || drawable.color.a <= 0) continue;
+    // What is composed ahead includes what has yet to fade in, which a scene's entrance does.
+    const bool faded = state.alpha <= 0 || drawable.color.a <= 0;
+    if (culled || (faded && cull_changed)) continue;
     batch.Place(state.warp * world, state.alpha, state.clip);
     Guarded(drawable, [&] { drawable.Draw(batch); });
   }
@@ -99,36 +111,39 @@ bool Stage::Holds(const Scene& scene) {
 
 void Stage::Unveil() {
   if (std::exchange(_unveiled_frame, Clock::Frame()) == Clock::Frame()) return;
+  const bool waited = !_entering.empty();
   std::erase_if(_known, [](const Ref<Scene>& scene) { return !scene; });
   // Nothing is sent, nor seen, while no frames are drawn.
   const bool drawn = Rasterizer::DrawsFrames();
-  if (!drawn) _entering.clear();
   for (const Ref<Scene>& scene : Scenes::Loaded()) {
     if (std::ranges::count(_known, scene) > 0) continue;
     _known.push_back(scene);
     if (drawn) _entering.push_back({scene, Clock::Time()});
   }
+  std::erase_if(_entering, [&](const Entering& entering) {
+    return !drawn || !entering.scene || Clock::Time() - entering.since >= kLongestHoldSeconds;
+  });
   _held.clear();
   _coming.Clear({});
-  std::erase_if(_entering, [&](const Entering& entering) {
-    if (!entering.scene || Clock::Time() - entering.since >= kLongestHoldSeconds) return true;
-    if (Ready(entering.scene->Top())) return true;
-    _held.push_back(&entering.scene->Top());
-    return false;
-  });
-}
+  if (_entering.empty()) return;
+  if (!waited) std::ranges::sort(_kept);
+  for (const Entering& entering : _entering) _held.push_back(&entering.scene->Top());
 
-bool Stage::Ready(const SceneObject& top) {
   // Composed as a frame would, for the sizes at which its pages are drawn.
-  const size_t first_run = _coming.Runs().size();
   _entries.clear();
   _seen.clear();
-  Gather(top, {}, true);
+  for (const SceneObject* top : Scenes::Tops()) {
+    const bool kept = top == &Scenes::Kept().Top();
+    if (kept || std::ranges::count(_held, top) > 0) Gather(*top, {}, {.ahead = true, .kept = kept});
+  }
   Sort();
   Draw(_coming, nullptr);
-  return std::all_of(_coming.Runs().begin() + static_cast<ptrdiff_t>(first_run),
-                     _coming.Runs().end(),
-                     [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
+  const bool sent = std::ranges::all_of(
+      _coming.Runs(), [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
+  if (!sent) return;
+  _entering.clear();
+  _held.clear();
+  _coming.Clear({});
 }
 
 void Stage::See(const void* start, size_t bytes) {
