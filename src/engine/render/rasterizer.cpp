@@ -43,6 +43,14 @@ constexpr double kSoftenAfterSeconds = 2;
 /// Sending a page takes the software driver a few milliseconds for each million pixels, so what
 /// comes ahead of a scene goes over several frames.
 constexpr int64_t kAheadPixelsPerFrame = 1 << 20;
+/// Pages decoded ahead at once. More would take the cores from the rasterizer, and the frame in
+/// which a scene arrives would draw slower.
+constexpr int kAheadDecodings = 4;
+
+template <class Decoding>
+bool StillDecoding(const Decoding& decoding) {
+  return decoding.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
 
 bool g_context_alive = false;
 int64_t g_drawn_frame = -1;
@@ -144,11 +152,7 @@ void Rasterizer::Release(unsigned texture_name) {
 
 bool Rasterizer::DrawsFrames() { return g_context_alive && g_drawn_frame >= Clock::Frame() - 1; }
 
-bool Rasterizer::Busy() const {
-  return std::ranges::any_of(_ahead, [](const Decoding& decoding) {
-    return decoding.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  });
-}
+bool Rasterizer::Busy() const { return std::ranges::any_of(_ahead, StillDecoding<Decoding>); }
 
 void Rasterizer::Draw(const Batch& batch, Detail detail) {
   g_drawn_frame = Clock::Frame();
@@ -217,7 +221,7 @@ void Rasterizer::Upload(const Batch& batch, Detail detail) {
   } else if (!_resizing.empty() && missing.empty()) {
     // One a frame, since sending a full page takes time too.
     Decoding& newest = _resizing.back();
-    if (newest.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (StillDecoding(newest)) return;
     if (current(newest)) Upload(newest);
     _resizing.pop_back();
   }
@@ -230,9 +234,11 @@ void Rasterizer::SendAhead(const Batch& ahead) {
       return decoding.texture.get() == &texture && decoding.halved == texture._halved;
     });
   };
+  auto decoding = std::ranges::count_if(_ahead, StillDecoding<Decoding>);
   for (const Batch::Run& run : ahead.Runs()) {
     if (!run.texture || !run.texture->_changed || begun(*run.texture)) continue;
     Texture& texture = *run.texture;
+    if (texture._kind != Texture::Kind::Changing && decoding >= kAheadDecodings) continue;
     if (texture._kind == Texture::Kind::Changing) {
       Upload(texture, {&texture._bitmap, 1});
       texture._changed = false;
@@ -244,13 +250,13 @@ void Rasterizer::SendAhead(const Batch& ahead) {
       if (std::exchange(texture._halved, false)) _sharp.push_back(run.texture);
     }
     _ahead.push_back(Decode(run.texture));
+    ++decoding;
   }
 
   int64_t sent = 0;
   std::erase_if(_ahead, [&](Decoding& decoding) {
     if (sent >= kAheadPixelsPerFrame) return false;
-    if (decoding.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      return false;
+    if (StillDecoding(decoding)) return false;
     Texture& texture = *decoding.texture;
     // Not when a frame has sent it meanwhile, nor when nothing else holds it any more.
     if (texture._changed && decoding.halved == texture._halved &&

@@ -113,12 +113,13 @@ void Stage::Unveil() {
   if (std::exchange(_unveiled_frame, Clock::Frame()) == Clock::Frame()) return;
   const bool waited = !_entering.empty();
   std::erase_if(_known, [](const Ref<Scene>& scene) { return !scene; });
-  // Nothing is sent, nor seen, while no frames are drawn.
+  // Nothing is sent, nor seen, while no frames are drawn; and before anything was shown, waiting
+  // would only put the first picture off.
   const bool drawn = Rasterizer::DrawsFrames();
   for (const Ref<Scene>& scene : Scenes::Loaded()) {
     if (std::ranges::count(_known, scene) > 0) continue;
     _known.push_back(scene);
-    if (drawn) _entering.push_back({scene, Clock::Time()});
+    if (drawn && !_batch.Runs().empty()) _entering.push_back({scene, Clock::Time()});
   }
   std::erase_if(_entering, [&](const Entering& entering) {
     return !drawn || !entering.scene || Clock::Time() - entering.since >= kLongestHoldSeconds;
