@@ -268,7 +268,7 @@ const std::vector<Scenario>& Scenarios() {
        "Scrolling 200 games in 10 rows",
        {{"our own work, median", "ms", 1},
         {"whole frame", "ms", 16.7},
-        {"longest frame of opening it", "ms", 50},
+        {"longest frame of opening it", "ms", kChange},
         {"most textures held", ""},
         {"their pixels at full size", "MB"}},
        Library},
