@@ -227,11 +227,16 @@ Values Library(const Run& run) {
 }  // namespace
 
 const std::vector<Scenario>& Scenarios() {
-  const std::vector<Figure> road{
-      {"splash to home", "ms", 50},     {"home to selection, and all five cards", "ms", 50},
-      {"selection to salon", "ms", 50}, {"all eight categories", "ms", 50},
-      {"salon to snapshot", "ms", 50},  {"saving the photo", "ms"},
-      {"snapshot to home", "ms", 50},   {"peak memory", "MB", 250}};
+  // A change may drop one frame at sixty a second.
+  constexpr double kChange = 33;
+  const std::vector<Figure> road{{"splash to home", "ms", kChange},
+                                 {"home to selection, and all five cards", "ms", kChange},
+                                 {"selection to salon", "ms", kChange},
+                                 {"all eight categories", "ms", kChange},
+                                 {"salon to snapshot", "ms", kChange},
+                                 {"saving the photo", "ms"},
+                                 {"snapshot to home", "ms", kChange},
+                                 {"peak memory", "MB", 250}};
   static const std::vector<Scenario> kScenarios{
       {"dryer",
        "The dryer circles the fullest hair cut",
@@ -263,7 +268,7 @@ const std::vector<Scenario>& Scenarios() {
        "Scrolling 200 games in 10 rows",
        {{"our own work, median", "ms", 1},
         {"whole frame", "ms", 16.7},
-        {"longest frame of opening it", "ms", 50},
+        {"longest frame of opening it", "ms", kChange},
         {"most textures held", ""},
         {"their pixels at full size", "MB"}},
        Library},

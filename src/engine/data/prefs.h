@@ -4,8 +4,8 @@
 #include <string>
 #include <variant>
 
-/// Small values that outlast the process, kept in `EngineOptions::data`. Changes are written at the
-/// start of the next frame and at quit.
+/// Small values that outlast the process, kept in `EngineOptions::data`. Changes are written beside
+/// the next frame, and at quit.
 namespace engine::Prefs {
 
 using Value = std::variant<int, std::string>;

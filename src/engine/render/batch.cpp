@@ -44,6 +44,7 @@ void Batch::Clear(const Color& background) {
   _background = background;
   _vertices.clear();
   _runs.clear();
+  _ahead = nullptr;
 }
 
 void Batch::Place(const Affine& world, float alpha, const std::optional<Box>& clip) {

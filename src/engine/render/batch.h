@@ -44,6 +44,11 @@ class Batch {
   void Add(const Sprite& sprite, const Box& area, const Color& color,
            const Box& part = {Vec2(0), Vec2(1)});
 
+  /// What a later frame will draw, whose textures may be sent ahead; null for none. It must outlive
+  /// this batch's drawing.
+  void SetAhead(const Batch* ahead) { _ahead = ahead; }
+  const Batch* Ahead() const { return _ahead; }
+
   const Color& Background() const { return _background; }
   const std::vector<PackedVertex>& Vertices() const { return _vertices; }
   const std::vector<Run>& Runs() const { return _runs; }
@@ -52,6 +57,7 @@ class Batch {
   Color _background;
   std::vector<PackedVertex> _vertices;
   std::vector<Run> _runs;
+  const Batch* _ahead = nullptr;
   Affine _world;
   float _alpha = 1;
   std::optional<Box> _clip;

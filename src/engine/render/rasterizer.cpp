@@ -40,6 +40,17 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 /// A page that no quad has needed in full for so long goes back to its half, and to a quarter of
 /// its memory. Until then it is the same on screen, since its smaller mip levels are the half.
 constexpr double kSoftenAfterSeconds = 2;
+/// Sending a page takes the software driver a few milliseconds for each million pixels, so what
+/// comes ahead of a scene goes over several frames.
+constexpr int64_t kAheadPixelsPerFrame = 1 << 20;
+/// Pages decoded ahead at once. More would take the cores from the rasterizer, and the frame in
+/// which a scene arrives would draw slower.
+constexpr int kAheadDecodings = 4;
+
+template <class Decoding>
+bool StillDecoding(const Decoding& decoding) {
+  return decoding.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
 
 bool g_context_alive = false;
 /// Signalled once the last frame that was handed to the driver is rasterized.
@@ -53,6 +64,8 @@ void AwaitLastFrame() {
   glClientWaitSync(g_frame_drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
   glDeleteSync(std::exchange(g_frame_drawn, nullptr));
 }
+
+int64_t g_drawn_frame = -1;
 
 GLuint LinkProgram() {
   const GLuint program = glCreateProgram();
@@ -152,8 +165,13 @@ void Rasterizer::Release(unsigned texture_name) {
   if (g_context_alive) glDeleteTextures(1, &texture_name);
 }
 
+bool Rasterizer::DrawsFrames() { return g_context_alive && g_drawn_frame >= Clock::Frame() - 1; }
+
+bool Rasterizer::Busy() const { return std::ranges::any_of(_ahead, StillDecoding<Decoding>); }
+
 void Rasterizer::Draw(const Batch& batch, Detail detail) {
   AwaitLastFrame();
+  g_drawn_frame = Clock::Frame();
   Upload(batch, detail);
   const auto& vertices = batch.Vertices();
   ReserveIndices(vertices.size() / 4);
@@ -204,10 +222,11 @@ void Rasterizer::Upload(const Batch& batch, Detail detail) {
     if (run.texture->_kind == Texture::Kind::Changing) {
       Upload(*run.texture, {&run.texture->_bitmap, 1});
     } else {
-      missing.push_back(Decode(run.texture));
+      missing.push_back(TakeOrDecode(run.texture));
     }
   }
   for (Decoding& decoding : missing) Upload(decoding);
+  if (batch.Ahead()) SendAhead(*batch.Ahead());
 
   // A page whose size changed again before its pixels came waits for the later ones.
   const auto current = [](const Decoding& decoding) {
@@ -220,10 +239,62 @@ void Rasterizer::Upload(const Batch& batch, Detail detail) {
   } else if (!_resizing.empty() && missing.empty()) {
     // One a frame, since sending a full page takes time too.
     Decoding& newest = _resizing.back();
-    if (newest.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (StillDecoding(newest)) return;
     if (current(newest)) Upload(newest);
     _resizing.pop_back();
   }
+}
+
+void Rasterizer::SendAhead(const Batch& ahead) {
+  const double now = Clock::Time();
+  const auto begun = [&](const Texture& texture) {
+    return std::ranges::any_of(_ahead, [&](const Decoding& decoding) {
+      return decoding.texture.get() == &texture && decoding.halved == texture._halved;
+    });
+  };
+  auto decoding = std::ranges::count_if(_ahead, StillDecoding<Decoding>);
+  for (const Batch::Run& run : ahead.Runs()) {
+    if (!run.texture || !run.texture->_changed || begun(*run.texture)) continue;
+    Texture& texture = *run.texture;
+    if (texture._kind != Texture::Kind::Changing && decoding >= kAheadDecodings) continue;
+    if (texture._kind == Texture::Kind::Changing) {
+      Upload(texture, {&texture._bitmap, 1});
+      texture._changed = false;
+      continue;
+    }
+    // At the size that its first frame would ask for.
+    if (texture._kind == Texture::Kind::Page && SamplesFullSize(ahead, run)) {
+      texture._needed_in_full = now;
+      if (std::exchange(texture._halved, false)) _sharp.push_back(run.texture);
+    }
+    _ahead.push_back(Decode(run.texture));
+    ++decoding;
+  }
+
+  int64_t sent = 0;
+  std::erase_if(_ahead, [&](Decoding& decoding) {
+    if (sent >= kAheadPixelsPerFrame) return false;
+    if (StillDecoding(decoding)) return false;
+    Texture& texture = *decoding.texture;
+    // Not when a frame has sent it meanwhile, nor when nothing else holds it any more.
+    if (texture._changed && decoding.halved == texture._halved &&
+        decoding.texture.use_count() > 1) {
+      Upload(decoding);
+      texture._changed = false;
+      sent += int64_t{texture._gpu_size.x} * texture._gpu_size.y;
+    }
+    return true;
+  });
+}
+
+Rasterizer::Decoding Rasterizer::TakeOrDecode(const TexturePtr& texture) {
+  const auto begun = std::ranges::find_if(_ahead, [&](const Decoding& decoding) {
+    return decoding.texture == texture && decoding.halved == texture->_halved;
+  });
+  if (begun == _ahead.end()) return Decode(texture);
+  Decoding taken = std::move(*begun);
+  _ahead.erase(begun);
+  return taken;
 }
 
 void Rasterizer::SoftenUnneededPages(double now) {

@@ -25,6 +25,12 @@ class Rasterizer : public Service {
 
   /// Safe after the rasterizer is gone.
   static void Release(unsigned texture_name);
+  /// Whether the frame before this one, or this one, was drawn: headless frames are drawn only when
+  /// asked for.
+  static bool DrawsFrames();
+
+  /// While the pages that a batch's `Ahead` shows are decoded.
+  bool Busy() const override;
 
  private:
   struct Decoding {
@@ -36,6 +42,10 @@ class Rasterizer : public Service {
   static Decoding Decode(const TexturePtr& texture);
   static void Upload(Decoding& decoding);
   void Upload(const Batch& batch, Detail detail);
+  /// Sends what a later frame draws, a few textures a frame, as their pixels become ready.
+  void SendAhead(const Batch& ahead);
+  /// That of a texture that a frame draws, if it was begun ahead.
+  Decoding TakeOrDecode(const TexturePtr& texture);
   void SoftenUnneededPages(double now);
   static void Upload(Texture& texture, std::span<const Bitmap> levels);
   void ReserveIndices(size_t quad_count);
@@ -43,6 +53,8 @@ class Rasterizer : public Service {
   TexturePtr _white;
   /// Pages on their way to another size.
   std::vector<Decoding> _resizing;
+  /// Textures that a later frame will draw.
+  std::vector<Decoding> _ahead;
   /// Pages that are read in full.
   std::vector<std::weak_ptr<Texture>> _sharp;
   size_t _indexed_quads = 0;

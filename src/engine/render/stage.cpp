@@ -2,19 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 constexpr Color kNoCameraBackground{0, 0, 0, 1};
-}
+/// A scene whose pictures take longer is shown all the same, and its first frame waits for them.
+constexpr double kLongestHoldSeconds = 0.5;
+}  // namespace
 
 void Stage::Gather() {
+  Unveil();
   _entries.clear();
   _seen.clear();
-  for (const SceneObject* top : Scenes::Tops()) Gather(*top, {});
+  if (_entering.empty()) _kept.clear();
+  for (const SceneObject* top : Scenes::Tops()) {
+    Gather(*top, {}, {.kept = top == &Scenes::Kept().Top()});
+  }
+  Sort();
+}
+
+void Stage::Sort() {
   // Among equal depths the hierarchy decides. The keys lie side by side, so that sorting does not
   // roam through the entries.
   _keys.clear();
@@ -33,7 +45,14 @@ void Stage::Gather() {
   }
 }
 
-void Stage::Gather(const SceneObject& object, DrawState state) {
+void Stage::Gather(const SceneObject& object, DrawState state, Walk walk) {
+  if (_entering.empty()) {
+    if (walk.kept) _kept.push_back(&object);
+  } else {
+    walk.held = walk.held || std::ranges::count(_held, &object) > 0 ||
+                (walk.kept && !std::ranges::binary_search(_kept, &object));
+    if (walk.held && !walk.ahead) return;
+  }
   See(&object, sizeof(SceneObject));
   for (const std::span<const std::byte> list : object.Lists()) See(list.data(), list.size());
   if (!object.ActiveInScene()) return;
@@ -47,32 +66,85 @@ void Stage::Gather(const SceneObject& object, DrawState state) {
   }
   if (!state.visible) return;
   for (Component* component : drawing) {
+    if (walk.ahead && !walk.held) break;
     if (component->Part() == Component::DrawingPart::Draws && component->Live()) {
       auto* drawable = static_cast<Drawable*>(component);
       _entries.push_back({drawable, state});
       _entries.back().state.depth = drawable->DepthWithin(state.depth);
     }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state);
+  for (int i = 0; i < object.ChildCount(); ++i) Gather(object.Child(i), state, walk);
 }
 
-void Stage::Compose() {
-  Gather();
-  const Ref<Camera> camera = Camera::Main();
-  _batch.Clear(camera ? camera->background : kNoCameraBackground);
-
-  std::vector<Drawable*> cull_changed;
+void Stage::Draw(Batch& batch, std::vector<Drawable*>* cull_changed) {
   for (const Entry* entry : _sorted) {
     Drawable& drawable = *entry->drawable;
     const DrawState& state = entry->state;
     const Affine& world = drawable.Object().World();
     const bool culled = state.clip && !state.clip->Overlaps(world.Bounds(drawable.Area()));
-    if (std::exchange(drawable._culled, culled) != culled) cull_changed.push_back(&drawable);
-    if (culled || state.alpha <= 0 || drawable.color.a <= 0) continue;
-    _batch.Place(state.warp * world, state.alpha, state.clip);
-    Guarded(drawable, [&] { drawable.Draw(_batch); });
+    if (cull_changed && std::exchange(drawable._culled, culled) != culled) {
+      cull_changed->push_back(&drawable);
+    }
+    // What is composed ahead includes what has yet to fade in, which a scene's entrance does.
+    const bool faded = state.alpha <= 0 || drawable.color.a <= 0;
+    if (culled || (faded && cull_changed)) continue;
+    batch.Place(state.warp * world, state.alpha, state.clip);
+    Guarded(drawable, [&] { drawable.Draw(batch); });
   }
+}
+
+void Stage::Compose() {
+  Gather();
+  const Ref<Camera> camera = Camera::Main();
+  _composing.Clear(camera ? camera->background : kNoCameraBackground);
+  std::vector<Drawable*> cull_changed;
+  Draw(_composing, &cull_changed);
   for (Drawable* drawable : cull_changed) drawable->on_cull_changed.Raise(drawable->_culled);
+  if (_held.empty() || !_composing.Runs().empty()) std::swap(_batch, _composing);
+  _batch.SetAhead(_held.empty() ? nullptr : &_coming);
+}
+
+bool Stage::Holds(const Scene& scene) {
+  Unveil();
+  return std::ranges::count(_held, &scene.Top()) > 0;
+}
+
+void Stage::Unveil() {
+  if (std::exchange(_unveiled_frame, Clock::Frame()) == Clock::Frame()) return;
+  const bool waited = !_entering.empty();
+  std::erase_if(_known, [](const Ref<Scene>& scene) { return !scene; });
+  // Nothing is sent, nor seen, while no frames are drawn; and before anything was shown, waiting
+  // would only put the first picture off.
+  const bool drawn = Rasterizer::DrawsFrames();
+  for (const Ref<Scene>& scene : Scenes::Loaded()) {
+    if (std::ranges::count(_known, scene) > 0) continue;
+    _known.push_back(scene);
+    if (drawn && !_batch.Runs().empty()) _entering.push_back({scene, Clock::Time()});
+  }
+  std::erase_if(_entering, [&](const Entering& entering) {
+    return !drawn || !entering.scene || Clock::Time() - entering.since >= kLongestHoldSeconds;
+  });
+  _held.clear();
+  _coming.Clear({});
+  if (_entering.empty()) return;
+  if (!waited) std::ranges::sort(_kept);
+  for (const Entering& entering : _entering) _held.push_back(&entering.scene->Top());
+
+  // Composed as a frame would, for the sizes at which its pages are drawn.
+  _entries.clear();
+  _seen.clear();
+  for (const SceneObject* top : Scenes::Tops()) {
+    const bool kept = top == &Scenes::Kept().Top();
+    if (kept || std::ranges::count(_held, top) > 0) Gather(*top, {}, {.ahead = true, .kept = kept});
+  }
+  Sort();
+  Draw(_coming, nullptr);
+  const bool sent = std::ranges::all_of(
+      _coming.Runs(), [](const Batch::Run& run) { return !run.texture || run.texture->Sent(); });
+  if (!sent) return;
+  _entering.clear();
+  _held.clear();
+  _coming.Clear({});
 }
 
 void Stage::See(const void* start, size_t bytes) {

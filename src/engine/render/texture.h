@@ -34,6 +34,9 @@ class Texture {
   /// The pixels of a changing texture, which are sent again when it is next drawn.
   Bitmap& Edit();
 
+  /// Whether the graphics card holds its pixels as they are, at whichever size.
+  bool Sent() const { return _gpu_name != 0 && !_changed; }
+
   /// How many textures exist, and how many bytes of pixels they stand for.
   struct Census {
     int count = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/motion/tweens.h"
+#include "engine/render/stage.h"
 
 namespace KivoCore {
 using namespace engine;
@@ -57,6 +58,9 @@ Routine ScreenLoader::Change(SceneRequest load, float duration, ScreenTransition
     currentCanvas->Object().SetParent(old_scene->Top());
   } else {
     nextCanvas = getCurrentCanvas();
+    // The old canvas stays on screen while the stage holds the new scene back.
+    const Ref<Scene> scene = Scenes::Active();
+    co_await Until([&] { return !scene || !Use<Stage>().Holds(*scene); });
     if (screenTransition == ScreenTransition::Slide) co_await Slide(duration, direction);
     DidEndLoadingScreen();
   }

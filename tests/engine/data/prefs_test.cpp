@@ -15,7 +15,7 @@ class PrefsTest : public support::EngineTest {
   static std::filesystem::path File() { return Engine::Options().data / "prefs.json"; }
 };
 
-TEST_F(PrefsTest, AreWrittenByTheNextFrameAndAtQuit) {
+TEST_F(PrefsTest, AreWrittenBesideTheNextFrameAndAtQuit) {
   const auto file = File();
   Prefs::SetInt("count", -3);
   Prefs::SetText("name", "Zoë");
@@ -23,8 +23,9 @@ TEST_F(PrefsTest, AreWrittenByTheNextFrameAndAtQuit) {
   Prefs::Remove("gone");
   EXPECT_EQ(Prefs::GetInt("name", 7), 7);
   EXPECT_EQ(Prefs::GetText("count", "none"), "none");
+  const auto written = [&] { return Files::Read(file) == R"({"count":-3,"name":"Zo\u00eb"})"; };
   game->Frames();
-  EXPECT_EQ(Files::Read(file), R"({"count":-3,"name":"Zo\u00eb"})");
+  EXPECT_TRUE(game->WaitUntil(written, 1));
 
   Prefs::Remove("name");
   game.reset();
