@@ -151,99 +151,100 @@ TEST_F(DrawnFramesTest, ALongRunKeepsNothingOfTheFramesBehindIt) {
   }
   // Keeping frames, it went up by half a megabyte a frame, and down only now and then.
   EXPECT_LT(most - first, 20) << "megabytes, from " << first;
+}
 
-  class SceneEntrance : public RenderTest {
-   protected:
-    void SetUp() override {
-      const auto scene = [](std::string_view child) {
-        return fmt::format(R"({{"children": [{{"name": "Root", "components": {{"UiRoot":
+class SceneEntrance : public RenderTest {
+ protected:
+  void SetUp() override {
+    const auto scene = [](std::string_view child) {
+      return fmt::format(R"({{"children": [{{"name": "Root", "components": {{"UiRoot":
           {{"reference": [400, 800], "layer": "UI"}}}}, "children": [{}]}}]}})",
-                           child);
-      };
-      AddResource("scenes/Plain.json",
-                  scene(R"({"rect": {"size": 44}, "components": {"Image": {"color": "FF0000"}}})"));
-      // At a pixel for a unit the page is needed in full, and at less than half of that in half.
-      for (const int size : {100, 240}) {
-        AddResource(fmt::format("scenes/Panel{}.json", size),
-                    scene(fmt::format(R"({{"rect": {{"size": {}}},
-                      "components": {{"Image": {{"sprite": "Kit/panel"}}}}}})",
-                                      size)));
-      }
-      RenderTest::SetUp();
-    }
-
-    /// As a frame in a window is drawn, which does not wait for a page to sharpen.
-    static Bitmap Drawn() {
-      Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
-      return Use<Rasterizer>().ReadPixels();
-    }
-    static std::string Middle(const Bitmap& screen) {
-      return screen.At(screen.size.x / 2, screen.size.y / 2).Hex().substr(0, 6);
-    }
-  };
-
-  TEST_F(SceneEntrance, WaitsBehindTheLastPictureUntilItsPagesAreSentAtTheSizesItNeeds) {
+                         child);
+    };
+    AddResource("scenes/Plain.json",
+                scene(R"({"rect": {"size": 44}, "components": {"Image": {"color": "FF0000"}}})"));
+    // At a pixel for a unit the page is needed in full, and at less than half of that in half.
     for (const int size : {100, 240}) {
-      SCOPED_TRACE(size);
-      Scenes::Load("Plain");
-      game->Frames(2);
-      ASSERT_EQ(Middle(Drawn()), "FF0000");
+      AddResource(fmt::format("scenes/Panel{}.json", size),
+                  scene(fmt::format(R"({{"rect": {{"size": {}}},
+                      "components": {{"Image": {{"sprite": "Kit/panel"}}}}}})",
+                                    size)));
+    }
+    RenderTest::SetUp();
+  }
 
-      Scenes::Load(fmt::format("Panel{}", size));
-      // As a window that the new scene opens.
-      SceneObject& window = Spawn(R"({"components": {"UiRoot": {"reference": [400, 800],
+  /// As a frame in a window is drawn, which does not wait for a page to sharpen.
+  static Bitmap Drawn() {
+    Use<Rasterizer>().Draw(Use<Stage>().LastFrame());
+    return Use<Rasterizer>().ReadPixels();
+  }
+  static std::string Middle(const Bitmap& screen) {
+    return screen.At(screen.size.x / 2, screen.size.y / 2).Hex().substr(0, 6);
+  }
+};
+
+TEST_F(SceneEntrance, WaitsBehindTheLastPictureUntilItsPagesAreSentAtTheSizesItNeeds) {
+  for (const int size : {100, 240}) {
+    SCOPED_TRACE(size);
+    Scenes::Load("Plain");
+    game->Frames(2);
+    ASSERT_EQ(Middle(Drawn()), "FF0000");
+
+    Scenes::Load(fmt::format("Panel{}", size));
+    // As a window that the new scene opens.
+    SceneObject& window = Spawn(R"({"components": {"UiRoot": {"reference": [400, 800],
         "layer": "UI", "order": 1}}, "children": [{"rect": {"size": 20},
         "components": {"Image": {"color": "00FF00"}}}]})");
-      window.KeepAcrossScenes();
-      std::vector<Bitmap> frames;
-      do {
-        game->Frames();
-        frames.push_back(Drawn());
-      } while (frames.size() < 30 && Middle(frames.back()) == "FF0000");
-      EXPECT_GT(frames.size(), 2);
-      EXPECT_FALSE(Use<Stage>().Holds(Scenes::Active()));
-      EXPECT_EQ(Middle(frames.back()), "00FF00");
-      game->Wait(1);
-      EXPECT_EQ(frames.back().pixels, Screen::Capture().pixels);
-      window.Destroy();
+    window.KeepAcrossScenes();
+    std::vector<Bitmap> frames;
+    do {
+      game->Frames();
+      frames.push_back(Drawn());
+    } while (frames.size() < 30 && Middle(frames.back()) == "FF0000");
+    EXPECT_GT(frames.size(), 2);
+    EXPECT_FALSE(Use<Stage>().Holds(Scenes::Active()));
+    EXPECT_EQ(Middle(frames.back()), "00FF00");
+    game->Wait(1);
+    EXPECT_EQ(frames.back().pixels, Screen::Capture().pixels);
+    window.Destroy();
+  }
+}
+
+TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
+  const TexturePtr icon = Texture::Changing(Size(1));
+  const auto lefts_by_run = [&](float step) {
+    Batch batch;
+    for (const float x : {0.0f, step, 2 * step}) {
+      batch.Add(nullptr, MakeQuad({{x, 0}, {x + 10, 10}}, {}, kWhite));
+      batch.Add(icon, MakeQuad({{x + 1, 1}, {x + 9, 9}}, {}, kWhite));
     }
-  }
-
-  TEST(Batch, AQuadJoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
-    const TexturePtr icon = Texture::Changing(Size(1));
-    const auto lefts_by_run = [&](float step) {
-      Batch batch;
-      for (const float x : {0.0f, step, 2 * step}) {
-        batch.Add(nullptr, MakeQuad({{x, 0}, {x + 10, 10}}, {}, kWhite));
-        batch.Add(icon, MakeQuad({{x + 1, 1}, {x + 9, 9}}, {}, kWhite));
+    std::vector<std::vector<float>> runs;
+    for (const Batch::Run& run : batch.Runs()) {
+      runs.emplace_back();
+      for (size_t quad = run.first_quad; std::ssize(runs.back()) < run.quad_count; ++quad) {
+        runs.back().push_back(batch.Vertices().at(quad * 4).position.x);
       }
-      std::vector<std::vector<float>> runs;
-      for (const Batch::Run& run : batch.Runs()) {
-        runs.emplace_back();
-        for (size_t quad = run.first_quad; std::ssize(runs.back()) < run.quad_count; ++quad) {
-          runs.back().push_back(batch.Vertices().at(quad * 4).position.x);
-        }
-      }
-      return runs;
-    };
-    using Runs = std::vector<std::vector<float>>;
-    EXPECT_EQ(lefts_by_run(20), (Runs{{0, 20, 40}, {1, 21, 41}}));
-    EXPECT_EQ(lefts_by_run(5), (Runs{{0}, {1}, {5}, {6}, {10}, {11}}));
-  }
-
-  TEST(Bitmap, SurvivesBothFormatsAndRefusesDamagedOrHugeOnes) {
-    const Bitmap picture(Size(40, 30), {1, 0.5f, 0, 1});
-    EXPECT_EQ(Bitmap::Decode(picture.EncodePng(Bitmap::Channels::Rgb)).pixels, picture.pixels);
-    EXPECT_NEAR(Bitmap::Decode(picture.EncodeJpeg()).At(20, 15).g, 0.5, 0.02);
-
-    const Bitmap huge(Size(Bitmap::kMaxSide + 1, 1));
-    const auto cut = [](std::string bytes) { return bytes.erase(bytes.size() - 20); };
-    for (const std::string& bytes :
-         {cut(picture.EncodePng()), cut(picture.EncodeJpeg()), huge.EncodePng(), huge.EncodeJpeg(),
-          std::string("<html>"), std::string()}) {
-      EXPECT_THROW(Bitmap::Decode(bytes), DataError);
     }
+    return runs;
+  };
+  using Runs = std::vector<std::vector<float>>;
+  EXPECT_EQ(lefts_by_run(20), (Runs{{0, 20, 40}, {1, 21, 41}}));
+  EXPECT_EQ(lefts_by_run(5), (Runs{{0}, {1}, {5}, {6}, {10}, {11}}));
+}
+
+TEST(Bitmap, SurvivesBothFormatsAndRefusesDamagedOrHugeOnes) {
+  const Bitmap picture(Size(40, 30), {1, 0.5f, 0, 1});
+  EXPECT_EQ(Bitmap::Decode(picture.EncodePng(Bitmap::Channels::Rgb)).pixels, picture.pixels);
+  EXPECT_NEAR(Bitmap::Decode(picture.EncodeJpeg()).At(20, 15).g, 0.5, 0.02);
+
+  const Bitmap huge(Size(Bitmap::kMaxSide + 1, 1));
+  const auto cut = [](std::string bytes) { return bytes.erase(bytes.size() - 20); };
+  for (const std::string& bytes :
+       {cut(picture.EncodePng()), cut(picture.EncodeJpeg()), huge.EncodePng(), huge.EncodeJpeg(),
+        std::string("<html>"), std::string()}) {
+    EXPECT_THROW(Bitmap::Decode(bytes), DataError);
   }
+}
 
 }  // namespace
 }  // namespace engine
