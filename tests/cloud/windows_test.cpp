@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
-#include "support/write_protected.h"
+#include "support/denied.h"
 
 namespace KivoCore {
 namespace {

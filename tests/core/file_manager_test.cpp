@@ -1,7 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/data/prefs.h"
 #include "stores_test.h"
-#include "support/write_protected.h"
+#include "support/denied.h"
 
 namespace KivoCore {
 namespace {

@@ -2,7 +2,7 @@
 #include "core/native/android_kivo_games_on_device_getter.h"
 #include "engine/data/prefs.h"
 #include "stores_test.h"
-#include "support/write_protected.h"
+#include "support/denied.h"
 
 namespace KivoCore {
 namespace {

@@ -8,18 +8,12 @@ namespace KivoCore {
 using engine::Bitmap;
 using engine::Errands;
 
-engine::TexturePtr DecodeTexture(std::string_view bytes) {
-  try {
-    return engine::Texture::FromBitmap(Bitmap::Decode(bytes));
-  } catch (const engine::DataError&) {
-    return nullptr;
-  }
-}
-
 StoredPicture DecodeStored(std::string_view bytes) {
-  engine::TexturePtr texture = DecodeTexture(bytes);
-  const bool damaged = !texture;
-  return {std::move(texture), damaged};
+  try {
+    return {engine::Texture::FromBitmap(Bitmap::Decode(bytes))};
+  } catch (const engine::DataError&) {
+    return {.damaged = true};
+  }
 }
 
 struct TextureDecoding::State {

@@ -12,9 +12,6 @@ namespace KivoCore {
 /// Hears a texture, or null when there is none.
 using TextureCallback = std::function<void(engine::TexturePtr)>;
 
-/// Null when the bytes are no image.
-engine::TexturePtr DecodeTexture(std::string_view bytes);
-
 /// A picture read from a store.
 struct StoredPicture {
   /// Null when it could not be read or is no picture.

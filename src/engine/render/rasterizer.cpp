@@ -247,21 +247,16 @@ void Rasterizer::Upload(const Batch& batch, Detail detail) {
 
 void Rasterizer::SendAhead(const Batch& ahead) {
   const double now = Clock::Time();
-  const auto begun = [&](const Texture& texture) {
-    return std::ranges::any_of(_ahead, [&](const Decoding& decoding) {
-      return decoding.texture.get() == &texture && decoding.halved == texture._halved;
-    });
-  };
   auto decoding = std::ranges::count_if(_ahead, StillDecoding<Decoding>);
   for (const Batch::Run& run : ahead.Runs()) {
-    if (!run.texture || !run.texture->_changed || begun(*run.texture)) continue;
+    if (!run.texture || !run.texture->_changed || Begun(*run.texture) != _ahead.end()) continue;
     Texture& texture = *run.texture;
-    if (texture._kind != Texture::Kind::Changing && decoding >= kAheadDecodings) continue;
     if (texture._kind == Texture::Kind::Changing) {
       Upload(texture, {&texture._bitmap, 1});
       texture._changed = false;
       continue;
     }
+    if (decoding >= kAheadDecodings) continue;
     // At the size that its first frame would ask for.
     if (texture._kind == Texture::Kind::Page && SamplesFullSize(ahead, run)) {
       texture._needed_in_full = now;
@@ -287,10 +282,14 @@ void Rasterizer::SendAhead(const Batch& ahead) {
   });
 }
 
-Rasterizer::Decoding Rasterizer::TakeOrDecode(const TexturePtr& texture) {
-  const auto begun = std::ranges::find_if(_ahead, [&](const Decoding& decoding) {
-    return decoding.texture == texture && decoding.halved == texture->_halved;
+std::vector<Rasterizer::Decoding>::iterator Rasterizer::Begun(const Texture& texture) {
+  return std::ranges::find_if(_ahead, [&](const Decoding& decoding) {
+    return decoding.texture.get() == &texture && decoding.halved == texture._halved;
   });
+}
+
+Rasterizer::Decoding Rasterizer::TakeOrDecode(const TexturePtr& texture) {
+  const auto begun = Begun(*texture);
   if (begun == _ahead.end()) return Decode(texture);
   Decoding taken = std::move(*begun);
   _ahead.erase(begun);

@@ -44,6 +44,8 @@ class Rasterizer : public Service {
   void Upload(const Batch& batch, Detail detail);
   /// Sends what a later frame draws, a few textures a frame, as their pixels become ready.
   void SendAhead(const Batch& ahead);
+  /// Its decoding ahead at the size that it has now, or the end of `_ahead`.
+  std::vector<Decoding>::iterator Begun(const Texture& texture);
   /// That of a texture that a frame draws, if it was begun ahead.
   Decoding TakeOrDecode(const TexturePtr& texture);
   void SoftenUnneededPages(double now);
